@@ -1,0 +1,89 @@
+#pragma once
+// The one way lower layers reach the user interface: the active view's GL
+// context and scene, the main frame's progress display and caption, and the
+// main frame's relays to the floating windows. The application installs its
+// hub at start-up; tests install fakes. The default hub does nothing, so code
+// below ui/ never needs a window to run.
+#include <string>
+
+class COGLView;
+class COGLObject;
+class COGLLight;
+class COGLTexture2D;
+
+class CHub {
+ public:
+  virtual ~CHub() = default;
+
+  // The active scene view, or null.
+  virtual COGLView* ActiveView() { return nullptr; }
+  virtual bool MakeActiveViewCurrent() { return false; }
+  virtual void ReleaseActiveViewCurrent() {}
+  // Applies the active view's scene texture filtering to the bound texture.
+  virtual void ApplyActiveTextureQuality() {}
+
+  // The main frame's progress display.
+  virtual void BeginProgress(int steps, const std::string& text) {
+    (void)steps;
+    (void)text;
+  }
+  virtual void StepProgress() {}
+  virtual void EndProgress() {}
+  virtual void SetMainWindowCaption(const std::string& caption) { (void)caption; }
+  virtual void AddToRecentFileList(const std::string& path) { (void)path; }
+
+  // Relays to the floating windows; each does nothing while its window is absent.
+  virtual void ShowPropertiesWindow() {}
+  virtual void HidePropertiesWindow() {}
+  virtual bool IsPropertiesWindowVisible() { return false; }
+  virtual void UpdatePropertiesWindow(COGLView* view) { (void)view; }
+  virtual void AddTextureToObjectPage(COGLTexture2D* texture) { (void)texture; }
+  virtual void RemoveTextureFromObjectPage(COGLTexture2D* texture) { (void)texture; }
+  virtual void UpdateAnimationButtons() {}
+  virtual void ToggleSceneSelector() {}
+  virtual void HideSceneSelector() {}
+  virtual void ReshowSceneSelector() {}
+  virtual void UpdateSceneSelector(COGLView* view) { (void)view; }
+  virtual bool IsSceneSelectorVisible() { return false; }
+  virtual void SelectCurrentInSceneTree() {}
+  virtual void AddObjectToSceneTree(COGLObject* object) { (void)object; }
+  virtual void AddLightToSceneTree(COGLLight* light) { (void)light; }
+  virtual void RemoveObjectFromSceneTree(COGLObject* object) { (void)object; }
+  virtual void RemoveLightFromSceneTree(COGLLight* light) { (void)light; }
+  virtual void RenameObjectInSceneTree(COGLObject* object) { (void)object; }
+  virtual void RenameLightInSceneTree(COGLLight* light) { (void)light; }
+  virtual void AddTextureToScenePage(COGLTexture2D* texture) { (void)texture; }
+  virtual void ShowPakTree() {}
+  virtual void ShowColorPicker() {}
+  virtual void HideColorPicker() {}
+  virtual bool IsColorPickerVisible() { return false; }
+  virtual void SetColorPickerTarget(COGLView* view, const std::string& caption, void* button) {
+    (void)view;
+    (void)caption;
+    (void)button;
+  }
+};
+
+// The installed hub (never null); SetHub(nullptr) restores the default one.
+CHub& Hub();
+// Returns the hub installed before.
+CHub* SetHub(CHub* hub);
+
+bool MakeActiveViewCurrent();
+void ReleaseActiveViewCurrent();
+void ApplyActiveTextureQuality();
+
+// Makes the active view current for one scope.
+class CActiveViewContext {
+ public:
+  CActiveViewContext() : current(MakeActiveViewCurrent()) {}
+  ~CActiveViewContext() {
+    if (current) ReleaseActiveViewCurrent();
+  }
+  CActiveViewContext(const CActiveViewContext&) = delete;
+  CActiveViewContext& operator=(const CActiveViewContext&) = delete;
+  bool IsCurrent() const { return current; }
+
+ private:
+  bool current;
+};

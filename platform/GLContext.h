@@ -1,0 +1,43 @@
+#pragma once
+// The one rendering context of a view. It is current inside a paint of its
+// window, or inside MakeCurrent / ReleaseCurrent pairs, which nest by a counter
+// and bind an off-screen surface of the same format when no paint is running.
+#include <memory>
+
+class QOpenGLContext;
+class QOffscreenSurface;
+class QSurface;
+class QSurfaceFormat;
+class QWindow;
+
+class CGLContext {
+ public:
+  CGLContext();
+  ~CGLContext();
+  CGLContext(const CGLContext&) = delete;
+  CGLContext& operator=(const CGLContext&) = delete;
+
+  // 24-bit colour, 24-bit depth, double-buffered, compatibility profile.
+  static QSurfaceFormat DefaultFormat();
+
+  bool Create();
+  bool IsValid() const;
+  QOpenGLContext* Context() const { return context.get(); }
+
+  bool MakeCurrent();
+  void ReleaseCurrent();
+  int Nesting() const { return nesting; }
+
+  // Paint bracket on a window surface; EndPaint swaps the buffers.
+  bool BeginPaint(QWindow* window);
+  void EndPaint(bool swap = true);
+  bool IsPainting() const { return paintWindow != nullptr; }
+
+ private:
+  std::unique_ptr<QOpenGLContext> context;
+  std::unique_ptr<QOffscreenSurface> offscreen;
+  QWindow* paintWindow = nullptr;
+  int nesting = 0;
+  QOpenGLContext* savedContext = nullptr;
+  QSurface* savedSurface = nullptr;
+};

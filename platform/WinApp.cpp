@@ -1,0 +1,81 @@
+#include "platform/WinApp.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+
+class CIdleInputFilter : public QObject {
+ public:
+  explicit CIdleInputFilter(CWinApp* app) : app(app) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseMove:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Wheel:
+      case QEvent::Expose:
+      case QEvent::Resize:
+        app->RequestIdle();
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  CWinApp* app;
+};
+
+CWinApp* CWinApp::instance = nullptr;
+
+CWinApp::CWinApp(int& argc, char** argv) {
+  application = std::make_unique<QApplication>(argc, argv);
+  for (int i = 0; i < argc; ++i) arguments.emplace_back(argv[i]);
+  idleTimer = std::make_unique<QTimer>();
+  idleTimer->setTimerType(Qt::PreciseTimer);
+  QObject::connect(idleTimer.get(), &QTimer::timeout, [this] { IdleTick(); });
+  inputFilter = std::make_unique<CIdleInputFilter>(this);
+  application->installEventFilter(inputFilter.get());
+  instance = this;
+}
+
+CWinApp::~CWinApp() {
+  if (application) application->removeEventFilter(inputFilter.get());
+  idleTimer.reset();
+  if (instance == this) instance = nullptr;
+}
+
+bool CWinApp::OnIdle(long) { return false; }
+
+int CWinApp::IdleInterval() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double rate = screen ? screen->refreshRate() : 60.0;
+  if (!(rate >= 20.0 && rate <= 500.0)) return 16;
+  return std::max(1, static_cast<int>(std::lround(1000.0 / rate)));
+}
+
+void CWinApp::RequestIdle() {
+  if (!idleTimer->isActive()) {
+    idleCount = 0;
+    idleTimer->start(IdleInterval());
+  }
+}
+
+void CWinApp::IdleTick() {
+  if (!OnIdle(idleCount++)) idleTimer->stop();
+}
+
+int CWinApp::Run() {
+  if (!InitInstance()) return ExitInstance() == 0 ? 1 : ExitInstance();
+  RequestIdle();
+  const int code = application->exec();
+  const int exitCode = ExitInstance();
+  return code != 0 ? code : exitCode;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The application object. Idle passes run on a timer paced to the display rate
+// while OnIdle keeps asking for them, and start again after any user input, so
+// the processor does not spin when nothing animates.
+#include <memory>
+#include <string>
+#include <vector>
+
+class QApplication;
+class QTimer;
+class CIdleInputFilter;
+
+class CWinApp {
+ public:
+  CWinApp(int& argc, char** argv);
+  virtual ~CWinApp();
+  CWinApp(const CWinApp&) = delete;
+  CWinApp& operator=(const CWinApp&) = delete;
+
+  static CWinApp* Instance() { return instance; }
+
+  // Start-up; false ends the program before the event loop.
+  virtual bool InitInstance() { return true; }
+  // One idle pass; return true to be asked again.
+  virtual bool OnIdle(long count);
+  virtual int ExitInstance() { return 0; }
+
+  // Runs InitInstance, then the event loop; returns the exit code.
+  int Run();
+  // Asks for idle passes to resume (after input or a change that animates).
+  void RequestIdle();
+  // Milliseconds between idle passes (the display's frame interval).
+  int IdleInterval() const;
+
+  const std::vector<std::string>& Arguments() const { return arguments; }
+  QApplication* Application() const { return application.get(); }
+
+ private:
+  void IdleTick();
+
+  static CWinApp* instance;
+  std::unique_ptr<QApplication> application;
+  std::unique_ptr<QTimer> idleTimer;
+  std::unique_ptr<CIdleInputFilter> inputFilter;
+  std::vector<std::string> arguments;
+  long idleCount = 0;
+};
