@@ -1,0 +1,45 @@
+#pragma once
+// A picture in the program's one in-memory form: 24-bit BGR, bottom row first,
+// rows padded to a multiple of 4 bytes.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/Object.h"
+
+class COGLImage : public CObject {
+ public:
+  COGLImage() = default;
+
+  int Load(const std::string& path, bool snapSizes);
+  int LoadFromPak(std::FILE* file, long offset, long length, bool snapSizes);
+  static int NearestTextureSize(int n);
+  // Bytes per row of a 24-bit picture of the given width (padded to 4).
+  static int RowBytes(int width);
+
+  bool snapSizes = false;
+  int width = 0;
+  int height = 0;
+  std::string name;
+  std::string path;
+  std::vector<std::uint8_t> bitmap;  // owns the pixel memory
+  std::uint8_t* bits = nullptr;      // into bitmap; null until a load succeeds
+
+ protected:
+  int LoadBMP();
+  int LoadPCX(std::FILE* file, long offset, long length);
+};
+
+// Thrown by WriteBMP when the file cannot be written.
+class CFileException : public std::exception {
+ public:
+  explicit CFileException(std::string message) : message(std::move(message)) {}
+  const char* what() const noexcept override { return message.c_str(); }
+
+ private:
+  std::string message;
+};
+
+// Writes a 24-bit bottom-up picture (rows padded to 4) as a BMP file.
+void WriteBMP(int width, int height, const std::uint8_t* bits, std::FILE* file);

@@ -1,0 +1,52 @@
+#pragma once
+// A Quake 2 pak archive: its directory in memory and one shared file handle
+// through which readers take the bytes of an entry.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class CTreeCtrl;
+using HTREEITEM = void*;
+
+#pragma pack(push, 1)
+struct PakEntry {
+  char name[56];
+  std::int32_t filePos;
+  std::int32_t fileLen;
+};
+#pragma pack(pop)
+static_assert(sizeof(PakEntry) == 64, "PakEntry is the 64-byte directory record");
+
+class COGLPakFile {
+ public:
+  COGLPakFile();
+  virtual ~COGLPakFile();
+  COGLPakFile(const COGLPakFile&) = delete;
+  COGLPakFile& operator=(const COGLPakFile&) = delete;
+
+  bool Open(const std::string& path);
+  // First entry whose name equals name exactly (case-sensitive), or null.
+  PakEntry* FindEntry(const std::string& name);
+  std::FILE* AcquireFile();
+  void ReleaseFile(std::FILE* file);
+  void BuildTree(CTreeCtrl* tree);
+
+  // The entry's name as a string, never longer than its 56 bytes.
+  static std::string EntryName(const PakEntry& entry);
+  // True when the entry's bytes lie inside the archive file.
+  bool IsEntryInside(const PakEntry& entry) const;
+
+  std::int32_t entryCount = 0;
+  std::FILE* sharedFile = nullptr;
+  PakEntry* directory = nullptr;  // entryCount records, owned
+  std::string path;
+  std::int32_t fileRefs = 0;
+  std::int64_t fileSize = 0;  // size of the archive when it was opened
+
+ private:
+  void AddModelPath(PakEntry* entry, CTreeCtrl* tree);
+  HTREEITEM FindOrInsertChild(CTreeCtrl* tree, HTREEITEM parent, const std::string& text);
+  // Copies the component at position p of name; true when it was the last one.
+  static bool GetPathComponent(const std::string& name, std::size_t p, std::string& component);
+};
