@@ -21,6 +21,8 @@ class CHub {
   virtual void ReleaseActiveViewCurrent() {}
   // Applies the active view's scene texture filtering to the bound texture.
   virtual void ApplyActiveTextureQuality() {}
+  // Redraws the view's window without erasing it, if the window still exists.
+  virtual void InvalidateView(COGLView* view) { (void)view; }
 
   // The main frame's progress display.
   virtual void BeginProgress(int steps, const std::string& text) {
