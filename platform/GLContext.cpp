@@ -40,27 +40,20 @@ bool CGLContext::Create() {
 
 bool CGLContext::IsValid() const { return context && context->isValid(); }
 
-bool CGLContext::MakeCurrent() {
-  if (!IsValid()) return false;
-  if (nesting++ > 0 || IsPainting()) return true;
+bool CGLContext::Bind() {
   savedContext = QOpenGLContext::currentContext();
   savedSurface = savedContext ? savedContext->surface() : nullptr;
   if (savedContext == context.get()) return true;
-  if (!context->makeCurrent(offscreen.get())) {
-    --nesting;
-    return false;
-  }
-  return true;
+  return context->makeCurrent(offscreen.get());
 }
 
-void CGLContext::ReleaseCurrent() {
-  if (nesting == 0) return;
-  if (--nesting > 0 || IsPainting()) return;
-  if (savedContext == context.get()) return;
-  if (savedContext && savedSurface)
-    savedContext->makeCurrent(savedSurface);
-  else
-    context->doneCurrent();
+void CGLContext::Unbind() {
+  if (savedContext != context.get()) {
+    if (savedContext && savedSurface)
+      savedContext->makeCurrent(savedSurface);
+    else
+      context->doneCurrent();
+  }
   savedContext = nullptr;
   savedSurface = nullptr;
 }
@@ -76,7 +69,7 @@ void CGLContext::EndPaint(bool swap) {
   if (paintWindow == nullptr) return;
   if (swap) context->swapBuffers(paintWindow);
   paintWindow = nullptr;
-  if (nesting > 0)
+  if (Nesting() > 0)
     context->makeCurrent(offscreen.get());
   else
     context->doneCurrent();

@@ -1,8 +1,10 @@
 #pragma once
 // The one rendering context of a view. It is current inside a paint of its
-// window, or inside MakeCurrent / ReleaseCurrent pairs, which nest by a counter
-// and bind an off-screen surface of the same format when no paint is running.
+// window, or inside MakeCurrent / ReleaseCurrent pairs, which bind an off-screen
+// surface of the same format when no paint is running.
 #include <memory>
+
+#include "platform/RenderContext.h"
 
 class QOpenGLContext;
 class QOffscreenSurface;
@@ -10,10 +12,10 @@ class QSurface;
 class QSurfaceFormat;
 class QWindow;
 
-class CGLContext {
+class CGLContext : public CRenderContext {
  public:
   CGLContext();
-  ~CGLContext();
+  ~CGLContext() override;
   CGLContext(const CGLContext&) = delete;
   CGLContext& operator=(const CGLContext&) = delete;
 
@@ -21,23 +23,23 @@ class CGLContext {
   static QSurfaceFormat DefaultFormat();
 
   bool Create();
-  bool IsValid() const;
+  bool IsValid() const override;
   QOpenGLContext* Context() const { return context.get(); }
-
-  bool MakeCurrent();
-  void ReleaseCurrent();
-  int Nesting() const { return nesting; }
 
   // Paint bracket on a window surface; EndPaint swaps the buffers.
   bool BeginPaint(QWindow* window);
   void EndPaint(bool swap = true);
   bool IsPainting() const { return paintWindow != nullptr; }
 
+ protected:
+  bool Bind() override;
+  void Unbind() override;
+  bool IsHeldByPaint() const override { return IsPainting(); }
+
  private:
   std::unique_ptr<QOpenGLContext> context;
   std::unique_ptr<QOffscreenSurface> offscreen;
   QWindow* paintWindow = nullptr;
-  int nesting = 0;
   QOpenGLContext* savedContext = nullptr;
   QSurface* savedSurface = nullptr;
 };

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QOpenGLContext>
+#include <cstring>
+
+#include "platform/BitmapFont.h"
+#include "platform/GL.h"
+#include "platform/GLContext.h"
+#include "platform/HeadlessGLContext.h"
+
+namespace {
+
+TEST(GLContextTest, NestedPairsBindOnceAndRestoreWhatWasCurrent) {
+  CGLContext outer, inner;
+  ASSERT_TRUE(outer.Create());
+  ASSERT_TRUE(inner.Create());
+  ASSERT_TRUE(outer.MakeCurrent());
+  ASSERT_EQ(QOpenGLContext::currentContext(), outer.Context());
+
+  EXPECT_TRUE(inner.MakeCurrent());
+  EXPECT_TRUE(inner.MakeCurrent());
+  EXPECT_EQ(inner.Nesting(), 2);
+  EXPECT_EQ(QOpenGLContext::currentContext(), inner.Context());
+  inner.ReleaseCurrent();
+  EXPECT_EQ(QOpenGLContext::currentContext(), inner.Context());
+  inner.ReleaseCurrent();
+  // The outermost release restores the context that was current before.
+  EXPECT_EQ(QOpenGLContext::currentContext(), outer.Context());
+  inner.ReleaseCurrent();  // unpaired: ignored
+  EXPECT_EQ(inner.Nesting(), 0);
+
+  outer.ReleaseCurrent();
+  EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+  EXPECT_FALSE(IsGLContextCurrent());
+}
+
+TEST(GLContextTest, IsACompatibilityContextWithDepth) {
+  CGLContext context;
+  ASSERT_TRUE(context.Create());
+  ASSERT_TRUE(context.MakeCurrent());
+  glBegin(GL_POINTS);  // immediate mode must work
+  glEnd();
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  EXPECT_GE(context.Context()->format().depthBufferSize(), 24);
+  context.ReleaseCurrent();
+}
+
+TEST(HeadlessGLContextTest, DrawsWithoutAnyWindow) {
+  CHeadlessGLContext context;
+  ASSERT_TRUE(context.Create()) << "EGL surfaceless platform missing";
+  ASSERT_TRUE(context.MakeCurrent());
+  EXPECT_TRUE(IsGLContextCurrent());
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  ASSERT_NE(version, nullptr);
+  GLuint fbo = 0, colour = 0;
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glGenRenderbuffers(1, &colour);
+  glBindRenderbuffer(GL_RENDERBUFFER, colour);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 8, 8);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+  glViewport(0, 0, 8, 8);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glColor3f(0, 1, 0);
+  glBegin(GL_QUADS);
+  glVertex2f(-1, -1);
+  glVertex2f(1, -1);
+  glVertex2f(1, 1);
+  glVertex2f(-1, 1);
+  glEnd();
+  unsigned char rgba[4] = {};
+  glReadPixels(4, 4, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  EXPECT_EQ(rgba[0], 0);
+  EXPECT_EQ(rgba[1], 255);
+  glDeleteRenderbuffers(1, &colour);
+  glDeleteFramebuffers(1, &fbo);
+  context.ReleaseCurrent();
+  EXPECT_FALSE(IsGLContextCurrent());
+}
+
+TEST(BitmapFontTest, ListsDrawGlyphsAndAdvanceTheRasterPosition) {
+  CGLContext context;
+  ASSERT_TRUE(context.Create());
+  ASSERT_TRUE(context.MakeCurrent());
+  ASSERT_TRUE(UseFontBitmaps("Arial", 10, 0, 255, 1000));
+  EXPECT_TRUE(glIsList(1000 + 'A'));
+  EXPECT_TRUE(glIsList(1000 + 254));
+  EXPECT_FALSE(glIsList(1000 + 255));
+
+  glViewport(0, 0, 64, 64);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluOrtho2D(0, 64, 0, 64);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glRasterPos2i(5, 5);
+  glListBase(1000);
+  const char text[] = "AB";
+  glCallLists(2, GL_UNSIGNED_BYTE, text);
+  GLfloat raster[4];
+  glGetFloatv(GL_CURRENT_RASTER_POSITION, raster);
+  EXPECT_GT(raster[0], 5.0f + 8.0f);  // two glyphs of a 13-pixel font moved it on
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  glDeleteLists(1000, 255);
+  context.ReleaseCurrent();
+}
+
+}  // namespace
