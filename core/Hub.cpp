@@ -21,4 +21,6 @@ CHub* SetHub(CHub* hub) {
 
 bool MakeActiveViewCurrent() { return Hub().MakeActiveViewCurrent(); }
 void ReleaseActiveViewCurrent() { Hub().ReleaseActiveViewCurrent(); }
-void ApplyActiveTextureQuality() { Hub().ApplyActiveTextureQuality(); }
+void ApplyActiveTextureQuality(COGLTexture2D* texture) {
+  Hub().ApplyActiveTextureQuality(texture);
+}

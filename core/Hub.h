@@ -19,8 +19,8 @@ class CHub {
   virtual COGLView* ActiveView() { return nullptr; }
   virtual bool MakeActiveViewCurrent() { return false; }
   virtual void ReleaseActiveViewCurrent() {}
-  // Applies the active view's scene texture filtering to the bound texture.
-  virtual void ApplyActiveTextureQuality() {}
+  // Applies the active view's scene texture filtering to the texture.
+  virtual void ApplyActiveTextureQuality(COGLTexture2D* texture) { (void)texture; }
   // Redraws the view's window without erasing it, if the window still exists.
   virtual void InvalidateView(COGLView* view) { (void)view; }
 
@@ -73,7 +73,7 @@ CHub* SetHub(CHub* hub);
 
 bool MakeActiveViewCurrent();
 void ReleaseActiveViewCurrent();
-void ApplyActiveTextureQuality();
+void ApplyActiveTextureQuality(COGLTexture2D* texture = nullptr);
 
 // Makes the active view current for one scope.
 class CActiveViewContext {

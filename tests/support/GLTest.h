@@ -23,7 +23,10 @@ class CTestHub : public CHub {
  public:
   bool MakeActiveViewCurrent() override;
   void ReleaseActiveViewCurrent() override;
-  void ApplyActiveTextureQuality() override { ++textureQualityCalls; }
+  void ApplyActiveTextureQuality(COGLTexture2D* texture) override {
+    ++textureQualityCalls;
+    lastQualityTexture = texture;
+  }
   void BeginProgress(int steps, const std::string& text) override;
   void StepProgress() override { ++progressSteps; }
   void EndProgress() override { ++progressEnds; }
@@ -32,6 +35,7 @@ class CTestHub : public CHub {
 
   int makeCurrentCalls = 0;
   int textureQualityCalls = 0;
+  COGLTexture2D* lastQualityTexture = nullptr;
   int progressRange = -1;
   std::string progressText;
   int progressBegins = 0;
