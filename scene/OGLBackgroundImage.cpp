@@ -1,0 +1,121 @@
+#include "scene/OGLBackgroundImage.h"
+
+#include <memory>
+
+#include "assets/OGLImage.h"
+#include "assets/OGLTexture2D.h"
+#include "core/GLDiagnostics.h"
+#include "core/Hub.h"
+#include "platform/GL.h"
+#include "scene/OGLScene.h"
+
+CStretchedBackground::CStretchedBackground(int width, int height)
+    : width(width),
+      height(height),
+      bits(static_cast<std::size_t>(COGLImage::RowBytes(width)) *
+           static_cast<std::size_t>(height)) {}
+
+void CStretchedBackground::StretchFrom(const std::uint8_t* src, int srcWidth, int srcHeight) {
+  const std::size_t srcRow = static_cast<std::size_t>(COGLImage::RowBytes(srcWidth));
+  const std::size_t dstRow = static_cast<std::size_t>(COGLImage::RowBytes(width));
+  for (int y = 0; y < height; ++y) {
+    const std::int64_t sy = static_cast<std::int64_t>(y) * srcHeight / height;
+    const std::uint8_t* srcLine = src + static_cast<std::size_t>(sy) * srcRow;
+    std::uint8_t* dstLine = bits.data() + static_cast<std::size_t>(y) * dstRow;
+    for (int x = 0; x < width; ++x) {
+      const std::int64_t sx = static_cast<std::int64_t>(x) * srcWidth / width;
+      const std::uint8_t* p = srcLine + 3 * sx;
+      dstLine[3 * x] = p[0];
+      dstLine[3 * x + 1] = p[1];
+      dstLine[3 * x + 2] = p[2];
+    }
+  }
+}
+
+bool COGLScene::LoadBackgroundImage(const std::string& path) {
+  if (backgroundTexture) ClearBackgroundImage();
+  backgroundTexture = std::make_unique<COGLTexture2D>();
+  if (!backgroundTexture->LoadFromFile(path)) {
+    ClearBackgroundImage();
+    return false;
+  }
+  backgroundImageLoaded = true;
+  ApplyTextureQuality(backgroundTexture.get());
+  return true;
+}
+
+void COGLScene::ClearBackgroundImage() {
+  if (backgroundTexture) {
+    CActiveViewContext context;
+    backgroundTexture.reset();
+  }
+  backgroundImageLoaded = false;
+  stretchedBackground.reset();
+  stretchedBackgroundBits = nullptr;
+}
+
+void COGLScene::RebuildStretchedBackground(int width, int height) {
+  stretchedBackground.reset();
+  stretchedBackgroundBits = nullptr;
+  const COGLImage& image = *backgroundTexture->image;
+  stretchedBackground = std::make_unique<CStretchedBackground>(width, height);
+  stretchedBackground->StretchFrom(image.bits, image.width, image.height);
+  stretchedBackgroundBits = stretchedBackground->bits.data();
+}
+
+void COGLScene::RenderBackgroundImage(int width, int height) {
+  CheckGLErrors("Before Render BG Image");
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  gluOrtho2D(0.0, width, 0.0, height);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT);
+  glDisable(GL_DEPTH_TEST);
+  glShadeModel(GL_FLAT);
+
+  // Nothing to draw without a decoded picture or a viewport to fill.
+  const COGLImage* image = backgroundTexture ? backgroundTexture->image.get() : nullptr;
+  const bool drawable = image != nullptr && image->bits != nullptr && image->width > 0 &&
+                        image->height > 0 && width > 0 && height > 0;
+  if (drawable && backgroundImageMode == BG_TEXTURE) {
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, backgroundTexture->textureName);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
+    glBegin(GL_QUADS);
+    glNormal3f(0.0f, 0.0f, 1.0f);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex3f(static_cast<float>(width), static_cast<float>(height), 0.0f);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex3f(0.0f, static_cast<float>(height), 0.0f);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex3f(0.0f, 0.0f, 0.0f);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex3f(static_cast<float>(width), 0.0f, 0.0f);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+  } else if (drawable && backgroundImageMode == BG_ZOOM) {
+    glPushAttrib(GL_CURRENT_BIT);
+    glRasterPos2i(0, 0);
+    glPixelZoom(static_cast<float>(width) / static_cast<float>(image->width),
+                static_cast<float>(height) / static_cast<float>(image->height));
+    glDrawPixels(image->width, image->height, GL_BGR_EXT, GL_UNSIGNED_BYTE, image->bits);
+    glPixelZoom(1.0f, 1.0f);
+    glPopAttrib();
+  } else if (drawable && backgroundImageMode == BG_STRETCH) {
+    if (!stretchedBackground || stretchedBackground->width != width ||
+        stretchedBackground->height != height)
+      RebuildStretchedBackground(width, height);
+    glRasterPos2i(0, 0);
+    glDrawPixels(width, height, GL_BGR_EXT, GL_UNSIGNED_BYTE, stretchedBackgroundBits);
+  }
+
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+  glPopAttrib();
+  CheckGLErrors("After Render BG Image");
+}
