@@ -1,0 +1,25 @@
+#pragma once
+// A child window of the MDI area holding one view's widget.
+#include <string>
+
+class QMdiSubWindow;
+class QWidget;
+class CMDIFrameWnd;
+
+class CMDIChildWnd {
+ public:
+  CMDIChildWnd() = default;
+  virtual ~CMDIChildWnd();
+  CMDIChildWnd(const CMDIChildWnd&) = delete;
+  CMDIChildWnd& operator=(const CMDIChildWnd&) = delete;
+
+  // Creates the child window in the frame's MDI area around content.
+  bool Create(CMDIFrameWnd* frame, QWidget* content, int width, int height);
+  void SetWindowText(const std::string& text);
+  std::string GetWindowText() const;
+  bool IsIconic() const;
+  QMdiSubWindow* Window() const { return window; }
+
+ private:
+  QMdiSubWindow* window = nullptr;  // owned by the MDI area
+};
