@@ -3,9 +3,11 @@
 // rows padded to a multiple of 4 bytes.
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <string>
-#include <vector>
+#include <utility>
 
+#include "platform/DIBitmap.h"
 #include "platform/Object.h"
 
 class COGLImage : public CObject {
@@ -23,12 +25,16 @@ class COGLImage : public CObject {
   int height = 0;
   std::string name;
   std::string path;
-  std::vector<std::uint8_t> bitmap;  // owns the pixel memory
-  std::uint8_t* bits = nullptr;      // into bitmap; null until a load succeeds
+  CDIBitmap bitmap;              // owns the pixel memory
+  std::uint8_t* bits = nullptr;  // into bitmap; null until a load succeeds
 
  protected:
   int LoadBMP();
   int LoadPCX(std::FILE* file, long offset, long length);
+
+ private:
+  // Sizes the stored picture and stretches the decoded one onto it.
+  int StoreDecoded(const CDIBitmap& decoded);
 };
 
 // Thrown by WriteBMP when the file cannot be written.

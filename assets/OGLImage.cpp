@@ -1,0 +1,218 @@
+#include "assets/OGLImage.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "platform/MessageBox.h"
+#include "platform/PictureFile.h"
+
+namespace {
+
+constexpr long kPcxHeaderBytes = 128;
+constexpr long kPcxPaletteBytes = 768;
+constexpr int kTextureSizes[] = {2, 4, 8, 16, 32, 64, 128, 256, 512, 1024};
+
+const char* const kCouldNotLoad = "Could not load Bitmap.";
+const char* const kProcessingError = "An error occured while processing the bitmap.";
+
+// The most indices that n bytes of run-length data can give: a run of at most
+// 63 takes two bytes.
+std::int64_t MostPixelsFrom(std::int64_t n) { return n / 2 * 63 + n % 2; }
+
+// Reads the bytes [offset, offset + length) of a file in chunks and never
+// past them.
+class BoundedReader {
+ public:
+  BoundedReader(std::FILE* file, long offset, long length)
+      : file(file), remaining(length), ok(std::fseek(file, offset, SEEK_SET) == 0) {}
+
+  bool Next(std::uint8_t& byte) {
+    if (position == filled && !Refill()) return false;
+    byte = buffer[position++];
+    return true;
+  }
+
+ private:
+  bool Refill() {
+    if (!ok || remaining <= 0) return false;
+    const std::size_t want = static_cast<std::size_t>(std::min<long>(remaining, sizeof buffer));
+    filled = std::fread(buffer, 1, want, file);
+    position = 0;
+    remaining -= static_cast<long>(filled);
+    if (filled < want) remaining = 0;
+    return filled > 0;
+  }
+
+  std::FILE* file;
+  long remaining;
+  bool ok;
+  std::uint8_t buffer[1 << 16];
+  std::size_t position = 0;
+  std::size_t filled = 0;
+};
+
+bool ReadAt(std::FILE* file, long offset, void* to, std::size_t count) {
+  return std::fseek(file, offset, SEEK_SET) == 0 && std::fread(to, 1, count, file) == count;
+}
+
+long FileLength(std::FILE* file) {
+  if (std::fseek(file, 0, SEEK_END) != 0) return -1;
+  return std::ftell(file);
+}
+
+// Run-length decoding into exactly indices.size() palette indices; false when
+// the data ends first.
+bool DecodeRuns(BoundedReader& reader, std::vector<std::uint8_t>& indices) {
+  std::size_t produced = 0;
+  std::uint8_t c = 0;
+  while (produced < indices.size()) {
+    if (!reader.Next(c)) return false;
+    if ((c & 0xC0) == 0xC0) {
+      std::uint8_t value = 0;
+      if (!reader.Next(value)) return false;
+      const std::size_t run = std::min<std::size_t>(c & 0x3F, indices.size() - produced);
+      std::fill_n(indices.begin() + static_cast<std::ptrdiff_t>(produced), run, value);
+      produced += run;
+    } else {
+      indices[produced++] = c;
+    }
+  }
+  return true;
+}
+
+std::uint16_t Little16(const std::uint8_t* p) {
+  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+void PutLittle(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+}  // namespace
+
+int COGLImage::Load(const std::string& filePath, bool snap) {
+  path = filePath;
+  const std::filesystem::path file(filePath);
+  name = file.stem().string();
+  snapSizes = snap;
+  std::string extension = file.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension == ".bmp") return LoadBMP();
+  if (extension != ".pcx") return 0;
+  std::FILE* pcx = std::fopen(filePath.c_str(), "rb");
+  if (pcx == nullptr) return 0;
+  const long length = FileLength(pcx);
+  const int result = LoadPCX(pcx, 0, length);
+  std::fclose(pcx);
+  return result;
+}
+
+int COGLImage::LoadFromPak(std::FILE* file, long offset, long length, bool snap) {
+  name = "from .pak";
+  snapSizes = snap;
+  return LoadPCX(file, offset, length);
+}
+
+int COGLImage::NearestTextureSize(int n) {
+  if (n >= 1024) n = 1024;
+  int best = kTextureSizes[0];
+  for (int size : kTextureSizes) {
+    if (std::abs(size - n) < std::abs(best - n)) best = size;
+  }
+  return best;
+}
+
+int COGLImage::RowBytes(int width) { return CDIBitmap::RowBytes(width); }
+
+int COGLImage::LoadBMP() {
+  CDIBitmap decoded;
+  if (!LoadPictureFile(path, decoded)) {
+    AfxMessageBox(kCouldNotLoad);
+    return 0;
+  }
+  return StoreDecoded(decoded);
+}
+
+int COGLImage::LoadPCX(std::FILE* file, long offset, long length) {
+  // Check the header against the bytes really there before allocating.
+  const auto fail = [] {
+    AfxMessageBox(kCouldNotLoad);
+    return 0;
+  };
+  if (file == nullptr || offset < 0 || length < kPcxHeaderBytes + kPcxPaletteBytes) return fail();
+  const long fileLength = FileLength(file);
+  if (fileLength < 0 || offset > fileLength || length > fileLength - offset) return fail();
+  std::uint8_t extent[4];
+  if (!ReadAt(file, offset + 8, extent, sizeof extent)) return fail();
+  // The minimum coordinates are taken to be 0; sizes wrap as 16-bit numbers.
+  const int w0 = static_cast<std::uint16_t>(Little16(extent) + 1);
+  const int h0 = static_cast<std::uint16_t>(Little16(extent + 2) + 1);
+  const std::int64_t pixels = std::int64_t{w0} * h0;
+  if (pixels == 0 || pixels > MostPixelsFrom(length - kPcxHeaderBytes) ||
+      !CDIBitmap::IsSizeAllowed(w0, h0)) {
+    return fail();
+  }
+
+  std::vector<std::uint8_t> indices(static_cast<std::size_t>(pixels));
+  BoundedReader runs(file, offset + kPcxHeaderBytes, length - kPcxHeaderBytes);
+  if (!DecodeRuns(runs, indices)) return fail();
+  std::uint8_t palette[kPcxPaletteBytes];
+  if (!ReadAt(file, offset + length - kPcxPaletteBytes, palette, sizeof palette)) return fail();
+
+  CDIBitmap decoded;
+  if (!decoded.Create(w0, h0)) return fail();
+  const std::uint8_t* index = indices.data();
+  for (int row = 0; row < h0; ++row) {
+    std::uint8_t* pixel = decoded.Row(h0 - 1 - row);  // the top row is stored last
+    for (int x = 0; x < w0; ++x, pixel += 3) {
+      const std::uint8_t* rgb = palette + 3 * *index++;
+      pixel[0] = rgb[2];
+      pixel[1] = rgb[1];
+      pixel[2] = rgb[0];
+    }
+  }
+  return StoreDecoded(decoded);
+}
+
+int COGLImage::StoreDecoded(const CDIBitmap& decoded) {
+  width = snapSizes ? NearestTextureSize(decoded.Width()) : decoded.Width();
+  height = snapSizes ? NearestTextureSize(decoded.Height()) : decoded.Height();
+  bits = nullptr;
+  if (!bitmap.Create(width, height) || !bitmap.StretchFrom(decoded)) {
+    AfxMessageBox(kProcessingError);
+    return 0;
+  }
+  bits = bitmap.Bits();
+  return 1;
+}
+
+void WriteBMP(int width, int height, const std::uint8_t* bits, std::FILE* file) {
+  if (file == nullptr || bits == nullptr || !CDIBitmap::IsSizeAllowed(width, height)) {
+    throw CFileException("The picture cannot be written as a bitmap file.");
+  }
+  const std::uint32_t imageSize =
+      static_cast<std::uint32_t>(CDIBitmap::RowBytes(width)) * static_cast<std::uint32_t>(height);
+  std::vector<std::uint8_t> headers;
+  headers.reserve(54);
+  headers.push_back('B');
+  headers.push_back('M');
+  PutLittle(headers, 54 + imageSize, 4);
+  PutLittle(headers, 0, 2);
+  PutLittle(headers, 0, 2);
+  PutLittle(headers, 54, 4);
+  PutLittle(headers, 40, 4);
+  PutLittle(headers, static_cast<std::uint32_t>(width), 4);
+  PutLittle(headers, static_cast<std::uint32_t>(height), 4);
+  PutLittle(headers, 1, 2);
+  PutLittle(headers, 24, 2);
+  for (std::uint32_t field : {0u, imageSize, 0u, 0u, 0u, 0u}) PutLittle(headers, field, 4);
+  // Buffered write errors show up only when flushing, so flush here.
+  if (std::fwrite(headers.data(), 1, headers.size(), file) != headers.size() ||
+      std::fwrite(bits, 1, imageSize, file) != imageSize || std::fflush(file) != 0) {
+    throw CFileException("An error occurred while writing the bitmap file.");
+  }
+}

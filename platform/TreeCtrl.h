@@ -1,0 +1,50 @@
+#pragma once
+// A tree control in the framework's manner on a QTreeWidget: items are
+// addressed by HTREEITEM handles and carry one pointer-sized value each.
+#include <QTreeWidget>
+#include <cstdint>
+#include <string>
+
+using HTREEITEM = void*;
+using DWORD_PTR = std::uintptr_t;
+
+// Parent handle for the top level, and insertion positions.
+inline const HTREEITEM TVI_ROOT = nullptr;
+inline const HTREEITEM TVI_FIRST = reinterpret_cast<HTREEITEM>(-0x0FFFF);
+inline const HTREEITEM TVI_LAST = reinterpret_cast<HTREEITEM>(-0x0FFFE);
+
+class CTreeCtrl : public QTreeWidget {
+ public:
+  explicit CTreeCtrl(QWidget* parent = nullptr);
+
+  // Inserts an item with data 0 below parent, after the sibling `after` (or
+  // first / last). Texts are kept byte for byte.
+  HTREEITEM InsertItem(const std::string& text, HTREEITEM parent = TVI_ROOT,
+                       HTREEITEM after = TVI_LAST);
+  // First top-level item, first child of item (TVI_ROOT: the top level), the
+  // next sibling; null when there is none.
+  HTREEITEM GetRootItem() const;
+  HTREEITEM GetChildItem(HTREEITEM item) const;
+  HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
+
+  std::string GetItemText(HTREEITEM item) const;
+  bool SetItemData(HTREEITEM item, DWORD_PTR data);
+  DWORD_PTR GetItemData(HTREEITEM item) const;
+
+  HTREEITEM GetSelectedItem() const;
+  bool SelectItem(HTREEITEM item);
+  // Sorts the children of parent (TVI_ROOT: the top level) by their text,
+  // without regard to case first; deeper levels keep their order.
+  bool SortChildren(HTREEITEM parent);
+  bool DeleteAllItems();
+
+  static QTreeWidgetItem* Item(HTREEITEM item) { return static_cast<QTreeWidgetItem*>(item); }
+
+ private:
+  QTreeWidgetItem* ParentOf(HTREEITEM parent) const;
+
+  // The last item a sibling walk returned and its index, so that walking all
+  // children costs one step per child rather than a search each.
+  mutable QTreeWidgetItem* walkItem = nullptr;
+  mutable int walkIndex = 0;
+};
