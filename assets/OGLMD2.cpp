@@ -1,0 +1,423 @@
+#include "assets/OGLMD2.h"
+
+#include <sys/types.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "assets/MD2Format.h"
+#include "assets/MD2Normals.h"
+#include "assets/OGLPakFile.h"
+#include "core/GLDiagnostics.h"
+#include "core/Hub.h"
+#include "platform/GL.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+bool ReadAt(std::FILE* file, std::int64_t position, void* buffer, std::size_t size) {
+  if (size == 0) return true;
+  return fseeko(file, static_cast<off_t>(position), SEEK_SET) == 0 &&
+         std::fread(buffer, 1, size, file) == size;
+}
+
+std::int64_t FileSize(std::FILE* file) {
+  if (fseeko(file, 0, SEEK_END) != 0) return 0;
+  const off_t size = ftello(file);
+  return size < 0 ? 0 : size;
+}
+
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+// A NUL-terminated name that may fill its field without a terminator.
+std::string FieldString(const std::uint8_t* field, std::size_t size) {
+  const char* text = reinterpret_cast<const char*>(field);
+  return std::string(text, strnlen(text, size));
+}
+
+bool RefuseFile() {
+  AfxMessageBox("Not a valid MD2 File");
+  return false;
+}
+
+template <class T>
+std::unique_ptr<T[], COGLMD2::FreeBlock> AllocBlock(std::int64_t count) {
+  return std::unique_ptr<T[], COGLMD2::FreeBlock>(
+      static_cast<T*>(AllocOrAbort(static_cast<std::size_t>(count) * sizeof(T))));
+}
+
+// Decodes the packed vertices of one frame into model coordinates.
+class CFrameVertices {
+ public:
+  explicit CFrameVertices(const std::uint8_t* frame) : vertices(frame + kMD2FrameVertexOffset) {
+    std::memcpy(scale, frame, sizeof scale);
+    std::memcpy(translate, frame + 12, sizeof translate);
+  }
+  void Position(std::int32_t k, float out[3]) const {
+    const std::uint8_t* packed = vertices + std::int64_t{kMD2VertexSize} * k;
+    for (int axis = 0; axis < 3; ++axis) out[axis] = packed[axis] * scale[axis] + translate[axis];
+  }
+  const float* Normal(std::int32_t k) const {
+    return kMD2Normals[vertices[std::int64_t{kMD2VertexSize} * k + 3]];
+  }
+
+ private:
+  float scale[3];
+  float translate[3];
+  const std::uint8_t* vertices;
+};
+
+}  // namespace
+
+COGLMD2::COGLMD2() {
+  name = "md2";
+  ResetAnimation();
+  rotation[0] += 180.0f;
+  while (rotation[0] >= 360.0f) rotation[0] -= 360.0f;
+  while (rotation[0] < 0.0f) rotation[0] += 360.0f;
+  scale[0] = scale[1] = scale[2] = 0.05f;
+  diffuse[0] = diffuse[1] = diffuse[2] = diffuse[3] = 1.0f;
+}
+
+COGLMD2::~COGLMD2() { FreeData(); }
+
+void COGLMD2::LoadFromFile(const std::string& path) {
+  if (path.empty()) {
+    AfxMessageBox("Invalid filename.");
+    return;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    AfxMessageBox("Error opening file");
+    return;
+  }
+  const std::size_t slash = path.find_last_of("/\\");
+  folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  loaded = Read(file, 0, FileSize(file));
+  SetNameFromPath(path);
+  std::fclose(file);
+}
+
+void COGLMD2::LoadFromPak(COGLPakFile* pak, PakEntry* entry) {
+  if (pak == nullptr || entry == nullptr) return;
+  pakFile = pak;
+  std::FILE* handle = pak->AcquireFile();
+  if (handle == nullptr) return;
+  // An entry reaching past the archive cannot hold the model it claims.
+  loaded = pak->IsEntryInside(*entry) ? Read(handle, entry->filePos, entry->fileLen) : RefuseFile();
+  pak->ReleaseFile(handle);
+  SetNameFromPath(COGLPakFile::EntryName(*entry));
+}
+
+bool COGLMD2::Read(std::FILE* file, std::int64_t base, std::int64_t modelSize) {
+  std::uint8_t headerBytes[kMD2HeaderSize];
+  if (modelSize < kMD2HeaderSize || !ReadAt(file, base, headerBytes, sizeof headerBytes))
+    return RefuseFile();
+  const MD2Header header = DecodeMD2Header(headerBytes);
+  if (!HasMD2Identity(header) || !IsMD2LayoutInside(header, modelSize)) return RefuseFile();
+
+  // Everything is read and checked before the model changes; the sizes are
+  // known to lie inside the model's bytes, so no claim reaches the allocator.
+  std::vector<std::uint8_t> skinNameBytes(std::size_t{kMD2SkinNameSize} * header.skinCount);
+  auto commands = AllocBlock<std::int32_t>(header.glCommandCount);
+  auto frameBytes = AllocBlock<std::uint8_t>(std::int64_t{header.frameSize} * header.frameCount);
+  if (!ReadAt(file, base + header.skinOffset, skinNameBytes.data(), skinNameBytes.size()) ||
+      !ReadAt(file, base + header.glCommandOffset, commands.get(),
+              sizeof(std::int32_t) * header.glCommandCount) ||
+      !ReadAt(file, base + header.frameOffset, frameBytes.get(),
+              std::size_t(header.frameSize) * header.frameCount) ||
+      !AreMD2CommandsValid(commands.get(), header.glCommandCount, header.vertexCount) ||
+      !AreMD2NormalsValid(frameBytes.get(), header.frameCount, header.frameSize,
+                          header.vertexCount))
+    return RefuseFile();
+
+  FreeData();
+  skinCount = header.skinCount;
+  Hub().BeginProgress(
+      static_cast<int>(std::min<std::int64_t>(std::int64_t{skinCount} + 3, INT_MAX)), "Loading...");
+  Hub().StepProgress();
+  for (std::int32_t i = 0; i < skinCount; ++i) {
+    LoadSkin(FieldString(&skinNameBytes[std::size_t{kMD2SkinNameSize} * i], kMD2SkinNameSize));
+    Hub().StepProgress();
+  }
+  Hub().StepProgress();
+  if (skins.empty())
+    AfxMessageBox("Could not load textures for this model");
+  else
+    texture = skins.front().get();
+
+  glCommandCount = header.glCommandCount;
+  glCommands = std::move(commands);
+  Hub().StepProgress();
+  frameCount = header.frameCount;
+  frameSize = header.frameSize;
+  frames = std::move(frameBytes);
+  Hub().StepProgress();
+
+  BuildAnimations();
+  std::memcpy(&groundOffset, frames.get() + 20, sizeof groundOffset);
+  Hub().EndProgress();
+  return true;
+}
+
+void COGLMD2::LoadSkin(const std::string& skinName) {
+  const std::size_t slash = skinName.find_last_of("/\\");
+  const std::string baseName = slash == std::string::npos ? skinName : skinName.substr(slash + 1);
+  const std::size_t dot = baseName.find_last_of('.');
+  const std::string fileName = baseName.substr(0, dot);
+  const std::string extension = dot == std::string::npos ? std::string() : baseName.substr(dot);
+
+  auto skin = std::make_unique<COGLTexture2D>();
+  if (pakFile == nullptr) {
+    // Only the file name counts: skins are looked for beside the model.
+    skin->LoadFromFile(folder + fileName + extension);
+    skins.push_back(std::move(skin));
+    return;
+  }
+  PakEntry* entry = pakFile->FindEntry(skinName);
+  if (entry == nullptr) return;
+  std::FILE* handle = pakFile->AcquireFile();
+  if (handle != nullptr) {
+    // The model's reader shares this handle: keep its position.
+    const off_t resume = ftello(handle);
+    fseeko(handle, entry->filePos, SEEK_SET);
+    skin->LoadFromPak(handle, entry->filePos, entry->fileLen);
+    if (skin->image) skin->image->name = fileName;
+    fseeko(handle, resume, SEEK_SET);
+  }
+  skins.push_back(std::move(skin));
+  pakFile->ReleaseFile(handle);
+}
+
+void COGLMD2::SetNameFromPath(const std::string& path) {
+  std::size_t end = path.size();  // the text from end on is cut off
+  int separators = 0;
+  for (std::size_t i = path.size(); i-- > 0;) {
+    if (!IsSeparator(path[i])) continue;
+    if (++separators == 2) {
+      std::string folderName = path.substr(i + 1, end - i - 1);
+      if (folderName != "medium") {
+        name = std::move(folderName);
+        return;
+      }
+      separators = 1;
+    }
+    end = i;
+  }
+}
+
+std::string COGLMD2::GetFrameName(int frame) const {
+  if (frames == nullptr || frame < 0 || frame >= frameCount) return std::string();
+  std::string frameName = FieldString(
+      frames.get() + std::int64_t{frame} * frameSize + kMD2FrameNameOffset, kMD2FrameNameSize);
+  while (frameName.size() > 1 && frameName.back() >= '0' && frameName.back() <= '9')
+    frameName.pop_back();
+  return frameName;
+}
+
+void COGLMD2::BuildAnimations() {
+  if (frameCount < 1) return;
+  auto record = std::make_unique<COGLMD2Animation>(GetFrameName(0), 0);
+  for (std::int32_t i = 1; i < frameCount; ++i) {
+    std::string frameName = GetFrameName(i);
+    if (frameName == record->name) continue;
+    record->frameCount = i - record->firstFrame;
+    animations.push_back(std::move(record));
+    record = std::make_unique<COGLMD2Animation>(std::move(frameName), i);
+  }
+  record->frameCount = frameCount - record->firstFrame;
+  animations.push_back(std::move(record));
+  if (animations.size() < 2) {
+    currentAnimation = animations.front().get();
+    return;
+  }
+  auto all = std::make_unique<COGLMD2Animation>("<all>", 0);
+  all->frameCount = frameCount;
+  currentAnimation = all.get();
+  animations.push_back(std::move(all));
+}
+
+void COGLMD2::SetAnimation(COGLMD2Animation* animation) {
+  currentAnimation = animation;
+  ResetAnimation();
+}
+
+void COGLMD2::ResetAnimation() {
+  framePosition = 0.0f;
+  currentFrame = 0;
+  nextFrame = 0;
+  fraction = 0.0f;
+}
+
+void COGLMD2::Animate() {
+  if (currentAnimation == nullptr) return;
+  const std::int32_t count = currentAnimation->frameCount;
+  framePosition += speed;
+  // A position outside the animation (or not a number) counts as its end.
+  currentFrame = framePosition >= 0.0f && framePosition < static_cast<float>(count)
+                     ? static_cast<std::int32_t>(framePosition)
+                     : count;
+  if (currentFrame >= count) {
+    if (loop) {
+      currentFrame = 0;
+      framePosition = 0.0f;
+    } else {
+      animating = false;
+      Hub().UpdateAnimationButtons();
+      ResetAnimation();
+    }
+  }
+  nextFrame = currentFrame + 1;
+  if (nextFrame >= count) {
+    // The last frame shows for one step; the next step wraps or stops.
+    nextFrame = currentFrame;
+    framePosition += 1.0f;
+  }
+  fraction = framePosition - static_cast<float>(currentFrame);
+}
+
+void COGLMD2::FreeData() {
+  if (!loaded) return;
+  frames.reset();
+  frameCount = 0;
+  glCommands.reset();
+  glCommandCount = 0;
+  for (const auto& skin : skins)
+    if (texture == skin.get()) texture = nullptr;
+  skins.clear();
+  animations.clear();
+  currentAnimation = nullptr;
+}
+
+const std::uint8_t* COGLMD2::FrameAt(std::int64_t index) const {
+  index = std::clamp<std::int64_t>(index, 0, frameCount - 1);
+  return frames.get() + index * frameSize;
+}
+
+void COGLMD2::ApplyModelTransform() const {
+  ApplyTransform();
+  glTranslatef(0.0f, groundOffset, 0.0f);
+}
+
+void COGLMD2::DrawFrame() {
+  std::fill(std::begin(boundsMin), std::end(boundsMin), 0.0f);
+  std::fill(std::begin(boundsMax), std::end(boundsMax), 0.0f);
+  if (currentAnimation == nullptr || frames == nullptr) return;
+  const CFrameVertices a(FrameAt(std::int64_t{currentAnimation->firstFrame} + currentFrame));
+  const CFrameVertices b(FrameAt(std::int64_t{currentAnimation->firstFrame} + nextFrame));
+  const float f = fraction;
+  // The commands were checked at load: counts stay inside the words and every
+  // index names a vertex of the frames.
+  std::int64_t p = 0;
+  while (p < glCommandCount) {
+    const std::int32_t count = glCommands[p++];
+    if (count == 0) break;
+    const std::int64_t vertices = count > 0 ? count : -std::int64_t{count};
+    glBegin(count > 0 ? GL_TRIANGLE_STRIP : GL_TRIANGLE_FAN);
+    for (std::int64_t i = 0; i < vertices; ++i, p += 3) {
+      float s, t;
+      std::memcpy(&s, &glCommands[p], sizeof s);
+      std::memcpy(&t, &glCommands[p + 1], sizeof t);
+      const std::int32_t k = glCommands[p + 2];
+      float pa[3], pb[3];
+      a.Position(k, pa);
+      b.Position(k, pb);
+      float point[3];
+      for (int axis = 0; axis < 3; ++axis) point[axis] = pa[axis] + (pb[axis] - pa[axis]) * f;
+      // The model's axes turned into OpenGL's.
+      const float drawn[3] = {point[1], -point[2], -point[0]};
+      const float* n = a.Normal(k);
+      glNormal3f(n[1], -n[2], -n[0]);
+      glTexCoord2f(s, -t);
+      glVertex3f(drawn[0], drawn[1], drawn[2]);
+      for (int axis = 0; axis < 3; ++axis) {
+        boundsMin[axis] = std::min(boundsMin[axis], drawn[axis]);
+        boundsMax[axis] = std::max(boundsMax[axis], drawn[axis]);
+      }
+    }
+    glEnd();
+  }
+}
+
+void COGLMD2::Render(std::uint32_t renderFlags) {
+  if (!visible) return;
+  if (transparent) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+  }
+  glPushMatrix();
+  ApplyModelTransform();
+  glFrontFace(GL_CW);
+  // Wireframe and axis bits change nothing: the viewport's polygon mode draws
+  // the same triangles as lines.
+  if (renderFlags & RENDER_MATERIAL) {
+    ApplyMaterial();
+    if (texture != nullptr) {
+      glEnable(GL_TEXTURE_2D);
+      glBindTexture(GL_TEXTURE_2D, texture->textureName);
+      glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLint>(textureMode));
+      DrawFrame();
+      glDisable(GL_TEXTURE_2D);
+    } else {
+      DrawFrame();
+    }
+  } else {
+    DrawFrame();
+  }
+  glFrontFace(GL_CCW);
+  glPopMatrix();
+  if (transparent) {
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+}
+
+void COGLMD2::RenderForPick() {
+  if (pickName & PICK_HIDDEN_BIT) return;
+  glLoadName(pickName);
+  glPushMatrix();
+  ApplyModelTransform();
+  DrawFrame();
+  glPopMatrix();
+}
+
+void COGLMD2::RenderSelection() {
+  if (!visible) return;
+  glPushMatrix();
+  glPushAttrib(GL_ENABLE_BIT);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_LINE_SMOOTH);
+  glDisable(GL_POINT_SMOOTH);
+  glDisable(GL_NORMALIZE);
+  glEnable(GL_COLOR_MATERIAL);
+  glColor3f(1.0f, 1.0f, 1.0f);
+  ApplyModelTransform();
+  const float x0 = boundsMin[0], y0 = boundsMin[1], z0 = boundsMin[2];
+  const float x1 = boundsMax[0], y1 = boundsMax[1], z1 = boundsMax[2];
+  glBegin(GL_LINE_LOOP);
+  glVertex3f(x1, y1, z1);
+  glVertex3f(x0, y1, z1);
+  glVertex3f(x0, y0, z1);
+  glVertex3f(x1, y0, z1);
+  glEnd();
+  glBegin(GL_LINE_LOOP);
+  glVertex3f(x1, y1, z0);
+  glVertex3f(x1, y0, z0);
+  glVertex3f(x0, y0, z0);
+  glVertex3f(x0, y1, z0);
+  glEnd();
+  glBegin(GL_LINES);
+  glVertex3f(x0, y0, z1);
+  glVertex3f(x0, y0, z0);
+  glVertex3f(x0, y1, z1);
+  glVertex3f(x0, y1, z0);
+  glVertex3f(x1, y0, z1);
+  glVertex3f(x1, y0, z0);
+  glVertex3f(x1, y1, z1);
+  glVertex3f(x1, y1, z0);
+  glEnd();
+  glPopAttrib();
+  glPopMatrix();
+}

@@ -1,0 +1,76 @@
+#pragma once
+// An animated Quake 2 model read from an MD2 file or a pak archive entry: its
+// skins, key frames and GL command list. Frames are grouped into named
+// animations; the current one plays by interpolating between two frames.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/OGLMD2Animation.h"
+#include "assets/OGLTexture2D.h"
+#include "scene/OGLObject.h"
+
+class COGLPakFile;
+struct PakEntry;
+
+class COGLMD2 : public COGLObject {
+ public:
+  COGLMD2();
+  ~COGLMD2() override;
+
+  // The outcome of both loads is in loaded.
+  void LoadFromFile(const std::string& path);
+  void LoadFromPak(COGLPakFile* pak, PakEntry* entry);
+  // Reads the model of modelSize bytes that starts at base in file; the header
+  // is checked against those bytes before anything is kept.
+  bool Read(std::FILE* file, std::int64_t base, std::int64_t modelSize);
+  // The name of the folder holding the model, skipping a folder "medium".
+  void SetNameFromPath(const std::string& path);
+  // The frame's name without its trailing digits ("stand01" -> "stand").
+  std::string GetFrameName(int frame) const;
+  void BuildAnimations();
+  void SetAnimation(COGLMD2Animation* animation);
+  void ResetAnimation();
+  void FreeData();
+
+  void Render(std::uint32_t flags) override;
+  void RenderForPick() override;
+  void RenderSelection() override;
+  void Animate() override;
+
+  struct FreeBlock {
+    void operator()(void* block) const { std::free(block); }
+  };
+
+  std::vector<std::unique_ptr<COGLTexture2D>> skins;
+  std::string folder;  // with its trailing separator; empty for an archive entry
+  std::int32_t skinCount = 0;
+  std::int32_t glCommandCount = 0;
+  std::unique_ptr<std::int32_t[], FreeBlock> glCommands;
+  std::int32_t frameCount = 0;
+  std::unique_ptr<std::uint8_t[], FreeBlock> frames;
+  std::int32_t frameSize = 0;
+  bool loaded = false;
+  float boundsMin[3] = {0.0f, 0.0f, 0.0f};
+  float boundsMax[3] = {0.0f, 0.0f, 0.0f};
+  std::vector<std::unique_ptr<COGLMD2Animation>> animations;
+  COGLMD2Animation* currentAnimation = nullptr;
+  float speed = 0.125f;
+  float framePosition = 0.0f;
+  std::int32_t currentFrame = 0;
+  std::int32_t nextFrame = 0;
+  float fraction = 0.0f;
+  bool loop = true;
+  COGLPakFile* pakFile = nullptr;  // not owned; must outlive the model
+  float groundOffset = 0.0f;
+
+ private:
+  void LoadSkin(const std::string& skinName);
+  // Frame index clamped into the frames, so drawing never reads outside them.
+  const std::uint8_t* FrameAt(std::int64_t index) const;
+  void ApplyModelTransform() const;
+  void DrawFrame();
+};
