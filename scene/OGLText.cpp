@@ -1,0 +1,283 @@
+#include "scene/OGLText.h"
+
+#include <algorithm>
+#include <array>
+
+#include "assets/OGLTexture2D.h"
+#include "core/Hub.h"
+#include "platform/FontEnum.h"
+#include "platform/GL.h"
+#include "platform/MessageBox.h"
+
+namespace {
+// List offsets 0..31: with glListBase one glCallLists draws the whole line.
+const GLubyte* ListOffsets() {
+  static const auto table = [] {
+    std::array<GLubyte, COGLText::kMaxLength> offsets{};
+    for (int i = 0; i < COGLText::kMaxLength; ++i) offsets[i] = static_cast<GLubyte>(i);
+    return offsets;
+  }();
+  return table.data();
+}
+
+const GLfloat kPlaneS[4] = {1.0f, 0.0f, 0.0f, 0.0f};
+const GLfloat kPlaneT[4] = {0.0f, 1.0f, 0.0f, 0.0f};
+}  // namespace
+
+COGLText::COGLText(const std::string& newText, const std::string& faceName, float depth) {
+  SetText(newText);
+  // Where Arial itself is missing, the font service's substitute for it
+  // (fontconfig: Liberation Sans) serves.
+  if (!FindFont(faceName) && !FindFont("Arial")) font.lfFaceName = "Arial";
+  name = "Text";
+  extents[2] = depth;
+  extrusion = depth;
+  BuildLists();
+  Recentre();
+}
+
+COGLText::~COGLText() { DeleteLists(); }
+
+void COGLText::SetText(const std::string& newText) {
+  text = newText;
+  length = static_cast<int>(text.size());
+  if (length > kMaxLength) {
+    AfxMessageBox("Text too long, truncating.");
+    text.resize(kMaxLength);
+    length = kMaxLength;
+  }
+  if (length == 0) {
+    text = " ";
+    length = 1;
+  }
+}
+
+bool COGLText::FindFont(const std::string& faceName) {
+  for (const FontFamily& family : EnumFontFamilies()) {
+    if ((family.fontType & TRUETYPE_FONTTYPE) && family.logFont.lfFaceName == faceName) {
+      font = family.logFont;
+      return true;
+    }
+  }
+  return false;
+}
+
+void COGLText::BuildLists() {
+  solidList = glGenLists(length);
+  wireframeList = glGenLists(length);
+  const COutlineFont outlineFont(font);
+  glyphMetrics.assign(static_cast<std::size_t>(length), GLYPHMETRICSFLOAT{});
+  for (int i = 0; i < length; ++i) {
+    const unsigned code = static_cast<unsigned char>(text[static_cast<std::size_t>(i)]);
+    // A character without a glyph keeps an empty list; the rest still draws.
+    if (solidList != 0)
+      outlineFont.UseFontOutlines(code, 1, solidList + i, 0.0f, extrusion, WGL_FONT_POLYGONS,
+                                  &glyphMetrics[i]);
+    if (wireframeList != 0)
+      outlineFont.UseFontOutlines(code, 1, wireframeList + i, 0.0f, extrusion, WGL_FONT_LINES,
+                                  &glyphMetrics[i]);
+  }
+  pickList = drawType == 2 ? wireframeList : solidList;
+}
+
+void COGLText::DeleteLists() {
+  glyphMetrics.clear();
+  {
+    const CActiveViewContext context;
+    if (context.IsCurrent() || IsGLContextCurrent()) {
+      // A base of 0 means none was made; deleting from 0 would hit others' lists.
+      if (solidList != 0) glDeleteLists(solidList, length);
+      if (wireframeList != 0) glDeleteLists(wireframeList, length);
+    }
+  }
+  solidList = 0;
+  wireframeList = 0;
+  pickList = 0;
+}
+
+float COGLText::GetWidth() {
+  float width = 0.0f;
+  for (const GLYPHMETRICSFLOAT& metrics : glyphMetrics) width += metrics.gmfCellIncX;
+  extents[0] = width;
+  return scale[0] * width;
+}
+
+float COGLText::GetHeight() {
+  float height = 0.0f;
+  for (const GLYPHMETRICSFLOAT& metrics : glyphMetrics)
+    height = std::max(height, metrics.gmfBlackBoxY);
+  extents[1] = height;
+  return scale[1] * height;
+}
+
+void COGLText::Recentre() {
+  centringOffset[0] = -0.5f * GetWidth();
+  centringOffset[1] = 0.0f;
+  centringOffset[2] = 0.5f * extrusion;
+  GetHeight();
+}
+
+void COGLText::SetTextAndRebuild(const std::string& newText) {
+  DeleteLists();
+  SetText(newText);
+  BuildLists();
+  Recentre();
+}
+
+void COGLText::Rebuild() {
+  DeleteLists();
+  BuildLists();
+  Recentre();
+}
+
+void COGLText::ApplyTextTransform() const {
+  glTranslatef(position[0], position[1], position[2]);
+  glRotatef(rotation[0], 1.0f, 0.0f, 0.0f);
+  glRotatef(rotation[1], 0.0f, 1.0f, 0.0f);
+  glRotatef(rotation[2], 0.0f, 0.0f, 1.0f);
+  // Between rotation and scale, so the offset is in scaled units.
+  glTranslatef(centringOffset[0], centringOffset[1], centringOffset[2]);
+  glScalef(scale[0], scale[1], scale[2]);
+}
+
+void COGLText::CallLists(unsigned int base) const {
+  glListBase(base);
+  glCallLists(length, GL_UNSIGNED_BYTE, ListOffsets());
+}
+
+void COGLText::Render(std::uint32_t renderFlags) {
+  if (!visible) return;
+  if (transparent) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+  }
+  glPushMatrix();
+  ApplyTextTransform();
+  if (renderFlags & RENDER_AXES) {
+    // The markers leave the current colour as the caller set it.
+    glPushAttrib(GL_CURRENT_BIT);
+    RenderAxes();
+    glPopAttrib();
+  }
+  const unsigned int base = (renderFlags & RENDER_WIREFRAME) ? wireframeList : solidList;
+  if ((renderFlags & RENDER_MATERIAL) && texture != nullptr) {
+    ApplyMaterial();
+    glEnable(GL_TEXTURE_2D);
+    // Object-linear coordinates: one texture unit spans one em.
+    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGenfv(GL_S, GL_OBJECT_PLANE, kPlaneS);
+    glTexGenfv(GL_T, GL_OBJECT_PLANE, kPlaneT);
+    glEnable(GL_TEXTURE_GEN_S);
+    glEnable(GL_TEXTURE_GEN_T);
+    glBindTexture(GL_TEXTURE_2D, texture->textureName);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLint>(textureMode));
+    glMatrixMode(GL_TEXTURE);
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(texturePosition[0], texturePosition[1], texturePosition[2]);
+    glRotatef(textureRotation[0], 1.0f, 0.0f, 0.0f);
+    glRotatef(textureRotation[1], 0.0f, 1.0f, 0.0f);
+    glRotatef(textureRotation[2], 0.0f, 0.0f, 1.0f);
+    glScalef(textureScale[0], textureScale[1], textureScale[2]);
+    // The glyph advances inside the lists must move geometry.
+    glMatrixMode(GL_MODELVIEW);
+    CallLists(base);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+    glMatrixMode(GL_TEXTURE);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+  } else {
+    if (renderFlags & RENDER_MATERIAL) ApplyMaterial();
+    CallLists(base);
+  }
+  glPopMatrix();
+  glFrontFace(GL_CCW);
+  if (transparent) {
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+}
+
+void COGLText::RenderForPick() {
+  if (pickName & PICK_HIDDEN_BIT) return;
+  glLoadName(pickName);
+  glPushAttrib(GL_POLYGON_BIT);
+  glPushMatrix();
+  ApplyTextTransform();
+  CallLists(pickList);
+  glPopMatrix();
+  glPopAttrib();
+}
+
+void COGLText::RenderSelection() {
+  if (!visible) return;
+  glPushMatrix();
+  glPushAttrib(GL_ENABLE_BIT);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_LINE_SMOOTH);
+  glDisable(GL_POINT_SMOOTH);
+  glDisable(GL_NORMALIZE);
+  glEnable(GL_COLOR_MATERIAL);
+  glColor3f(1.0f, 1.0f, 1.0f);
+  ApplyTextTransform();
+  const float w = extents[0], h = extents[1], d = extrusion;
+  glBegin(GL_LINE_LOOP);
+  glVertex3f(w, h, 0.0f);
+  glVertex3f(0.0f, h, 0.0f);
+  glVertex3f(0.0f, 0.0f, 0.0f);
+  glVertex3f(w, 0.0f, 0.0f);
+  glEnd();
+  glBegin(GL_LINE_LOOP);
+  glVertex3f(w, h, -d);
+  glVertex3f(w, 0.0f, -d);
+  glVertex3f(0.0f, 0.0f, -d);
+  glVertex3f(0.0f, h, -d);
+  glEnd();
+  glBegin(GL_LINES);
+  glVertex3f(0.0f, 0.0f, 0.0f);
+  glVertex3f(0.0f, 0.0f, -d);
+  glVertex3f(0.0f, h, 0.0f);
+  glVertex3f(0.0f, h, -d);
+  glVertex3f(w, 0.0f, 0.0f);
+  glVertex3f(w, 0.0f, -d);
+  glVertex3f(w, h, 0.0f);
+  glVertex3f(w, h, -d);
+  glEnd();
+  RenderAxes();
+  glPopAttrib();
+  glPopMatrix();
+}
+
+void COGLText::RenderAxes() {
+  const float w = extents[0], h = extents[1], d = extents[2];
+  glBegin(GL_LINES);
+  glColor3f(1.0f, 0.0f, 0.0f);
+  glVertex3f(w, h / 2, -d / 2);
+  glVertex3f(w + 0.2f, h / 2, -d / 2);
+  glColor3f(0.0f, 1.0f, 0.0f);
+  glVertex3f(w / 2, h, -d / 2);
+  glVertex3f(w / 2, h + 0.2f, -d / 2);
+  glColor3f(0.0f, 0.0f, 1.0f);
+  glVertex3f(w / 2, h / 2, 0.0f);
+  glVertex3f(w / 2, h / 2, 0.2f);
+  glEnd();
+}
+
+void COGLText::SetScaleX(float x) {
+  COGLObject::SetScaleX(x);
+  Recentre();
+}
+
+void COGLText::SetScaleY(float y) {
+  COGLObject::SetScaleY(y);
+  Recentre();
+}
+
+void COGLText::SetScaleZ(float z) {
+  COGLObject::SetScaleZ(z);
+  Recentre();
+}
