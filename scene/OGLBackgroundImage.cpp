@@ -1,5 +1,5 @@
-#include "scene/OGLBackgroundImage.h"
-
+// The scene's background image: loading, clearing, and drawing it behind a
+// perspective viewport in the "Texture", "Zoom" and "Stretch" modes.
 #include <memory>
 
 #include "assets/OGLImage.h"
@@ -8,29 +8,6 @@
 #include "core/Hub.h"
 #include "platform/GL.h"
 #include "scene/OGLScene.h"
-
-CStretchedBackground::CStretchedBackground(int width, int height)
-    : width(width),
-      height(height),
-      bits(static_cast<std::size_t>(COGLImage::RowBytes(width)) *
-           static_cast<std::size_t>(height)) {}
-
-void CStretchedBackground::StretchFrom(const std::uint8_t* src, int srcWidth, int srcHeight) {
-  const std::size_t srcRow = static_cast<std::size_t>(COGLImage::RowBytes(srcWidth));
-  const std::size_t dstRow = static_cast<std::size_t>(COGLImage::RowBytes(width));
-  for (int y = 0; y < height; ++y) {
-    const std::int64_t sy = static_cast<std::int64_t>(y) * srcHeight / height;
-    const std::uint8_t* srcLine = src + static_cast<std::size_t>(sy) * srcRow;
-    std::uint8_t* dstLine = bits.data() + static_cast<std::size_t>(y) * dstRow;
-    for (int x = 0; x < width; ++x) {
-      const std::int64_t sx = static_cast<std::int64_t>(x) * srcWidth / width;
-      const std::uint8_t* p = srcLine + 3 * sx;
-      dstLine[3 * x] = p[0];
-      dstLine[3 * x + 1] = p[1];
-      dstLine[3 * x + 2] = p[2];
-    }
-  }
-}
 
 bool COGLScene::LoadBackgroundImage(const std::string& path) {
   if (backgroundTexture) ClearBackgroundImage();
@@ -50,17 +27,17 @@ void COGLScene::ClearBackgroundImage() {
     backgroundTexture.reset();
   }
   backgroundImageLoaded = false;
-  stretchedBackground.reset();
+  stretchedBackground.Clear();
   stretchedBackgroundBits = nullptr;
 }
 
 void COGLScene::RebuildStretchedBackground(int width, int height) {
-  stretchedBackground.reset();
+  stretchedBackground.Clear();
   stretchedBackgroundBits = nullptr;
-  const COGLImage& image = *backgroundTexture->image;
-  stretchedBackground = std::make_unique<CStretchedBackground>(width, height);
-  stretchedBackground->StretchFrom(image.bits, image.width, image.height);
-  stretchedBackgroundBits = stretchedBackground->bits.data();
+  if (!stretchedBackground.Create(width, height) ||
+      !stretchedBackground.StretchFrom(backgroundTexture->image->bitmap))
+    return;
+  stretchedBackgroundBits = stretchedBackground.Bits();
 }
 
 void COGLScene::RenderBackgroundImage(int width, int height) {
@@ -105,11 +82,13 @@ void COGLScene::RenderBackgroundImage(int width, int height) {
     glPixelZoom(1.0f, 1.0f);
     glPopAttrib();
   } else if (drawable && backgroundImageMode == BG_STRETCH) {
-    if (!stretchedBackground || stretchedBackground->width != width ||
-        stretchedBackground->height != height)
+    if (stretchedBackground.IsEmpty() || stretchedBackground.Width() != width ||
+        stretchedBackground.Height() != height)
       RebuildStretchedBackground(width, height);
-    glRasterPos2i(0, 0);
-    glDrawPixels(width, height, GL_BGR_EXT, GL_UNSIGNED_BYTE, stretchedBackgroundBits);
+    if (stretchedBackgroundBits != nullptr) {
+      glRasterPos2i(0, 0);
+      glDrawPixels(width, height, GL_BGR_EXT, GL_UNSIGNED_BYTE, stretchedBackgroundBits);
+    }
   }
 
   glMatrixMode(GL_PROJECTION);

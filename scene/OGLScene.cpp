@@ -19,17 +19,17 @@
 namespace {
 
 template <class T>
-bool Contains(const std::vector<T *> &list, const T *item) {
+bool Contains(const std::vector<T*>& list, const T* item) {
   return std::find(list.begin(), list.end(), item) != list.end();
 }
 
 template <class T>
-void Erase(std::vector<T *> &list, const T *item) {
+void Erase(std::vector<T*>& list, const T* item) {
   list.erase(std::find(list.begin(), list.end(), item));
 }
 
 // Textures go with the context they were made in.
-void DeleteTexture(COGLTexture2D *texture) {
+void DeleteTexture(COGLTexture2D* texture) {
   CActiveViewContext context;
   delete texture;
 }
@@ -46,11 +46,11 @@ COGLScene::~COGLScene() {
   pakFile.reset();
 }
 
-void COGLScene::AddLight(COGLLight *light) { lights.push_back(light); }
-void COGLScene::AddObject(COGLObject *object) { objects.push_back(object); }
-void COGLScene::AddTexture(COGLTexture2D *texture) { textures.push_back(texture); }
+void COGLScene::AddLight(COGLLight* light) { lights.push_back(light); }
+void COGLScene::AddObject(COGLObject* object) { objects.push_back(object); }
+void COGLScene::AddTexture(COGLTexture2D* texture) { textures.push_back(texture); }
 
-bool COGLScene::RemoveObject(COGLObject *object) {
+bool COGLScene::RemoveObject(COGLObject* object) {
   if (!Contains(objects, object)) return false;
   if (selected == object) selected = nullptr;
   if (shadowPlane == object) {
@@ -62,7 +62,7 @@ bool COGLScene::RemoveObject(COGLObject *object) {
   return true;
 }
 
-bool COGLScene::RemoveLight(COGLLight *light) {
+bool COGLScene::RemoveLight(COGLLight* light) {
   if (!Contains(lights, light)) return false;
   if (selected == light->marker.get()) selected = nullptr;
   if (shadowLight == light) {
@@ -74,9 +74,9 @@ bool COGLScene::RemoveLight(COGLLight *light) {
   return true;
 }
 
-bool COGLScene::RemoveTexture(COGLTexture2D *texture) {
+bool COGLScene::RemoveTexture(COGLTexture2D* texture) {
   if (!Contains(textures, texture)) return false;
-  for (const COGLObject *object : objects)
+  for (const COGLObject* object : objects)
     if (object->texture == texture) return false;
   DeleteTexture(texture);
   Erase(textures, texture);
@@ -84,7 +84,7 @@ bool COGLScene::RemoveTexture(COGLTexture2D *texture) {
 }
 
 void COGLScene::DeleteAllLights() {
-  for (COGLLight *light : lights) {
+  for (COGLLight* light : lights) {
     if (light == nullptr) continue;
     if (selected == light->marker.get()) selected = nullptr;
     delete light;
@@ -95,7 +95,7 @@ void COGLScene::DeleteAllLights() {
 }
 
 void COGLScene::DeleteAllObjects() {
-  for (COGLObject *object : objects) {
+  for (COGLObject* object : objects) {
     if (object == nullptr) continue;
     if (selected == object) selected = nullptr;
     delete object;
@@ -107,13 +107,13 @@ void COGLScene::DeleteAllObjects() {
 
 void COGLScene::DeleteAllTextures() {
   // An object must not keep pointing at a texture that is gone.
-  for (COGLObject *object : objects)
+  for (COGLObject* object : objects)
     if (Contains(textures, object->texture)) object->texture = nullptr;
-  for (COGLTexture2D *texture : textures) DeleteTexture(texture);
+  for (COGLTexture2D* texture : textures) DeleteTexture(texture);
   textures.clear();
 }
 
-void COGLScene::Clear(COGLView *view) {
+void COGLScene::Clear(COGLView* view) {
   DeleteAllLights();
   DeleteAllObjects();
   DeleteAllTextures();
@@ -125,13 +125,13 @@ void COGLScene::Clear(COGLView *view) {
   Hub().InvalidateView(view);
 }
 
-void COGLScene::SetSelected(COGLObject *object) { selected = object; }
+void COGLScene::SetSelected(COGLObject* object) { selected = object; }
 
-void COGLScene::SelectLight(COGLLight *light) { selected = light ? light->marker.get() : nullptr; }
+void COGLScene::SelectLight(COGLLight* light) { selected = light ? light->marker.get() : nullptr; }
 
-COGLObject *COGLScene::SelectObjectByPickName(std::uint32_t name) {
+COGLObject* COGLScene::SelectObjectByPickName(std::uint32_t name) {
   selected = nullptr;
-  for (COGLObject *object : objects)
+  for (COGLObject* object : objects)
     if (object->pickName == name) {
       selected = object;
       break;
@@ -139,9 +139,9 @@ COGLObject *COGLScene::SelectObjectByPickName(std::uint32_t name) {
   return selected;
 }
 
-COGLLight *COGLScene::SelectLightByPickName(std::uint32_t name) {
+COGLLight* COGLScene::SelectLightByPickName(std::uint32_t name) {
   selected = nullptr;
-  for (COGLLight *light : lights)
+  for (COGLLight* light : lights)
     if (light->marker->pickName == name) {
       selected = light->marker.get();
       return light;
@@ -154,28 +154,28 @@ bool COGLScene::SetShadows(bool on) {
   return shadowsOn;
 }
 
-void COGLScene::SetShadowPlane(COGLObject *plane) {
+void COGLScene::SetShadowPlane(COGLObject* plane) {
   shadowPlane = plane;
   if (plane == nullptr) shadowsOn = false;
 }
 
-void COGLScene::SetShadowLight(COGLLight *light) {
+void COGLScene::SetShadowLight(COGLLight* light) {
   shadowLight = light;
   if (light == nullptr) shadowsOn = false;
 }
 
-void COGLScene::Render(bool skipSelected, std::uint32_t flags, const COGLVector &eye,
+void COGLScene::Render(bool skipSelected, std::uint32_t flags, const COGLVector& eye,
                        bool drawSelection) {
   glColor3fv(lightMarkerColor);
-  for (COGLLight *light : lights) light->Apply();
+  for (COGLLight* light : lights) light->Apply();
 
   struct Entry {
-    COGLObject *object;
+    COGLObject* object;
     float distance;
   };
   std::vector<Entry> order;
   order.reserve(objects.size());
-  for (COGLObject *object : objects) {
+  for (COGLObject* object : objects) {
     const float dx = object->position[0] - eye.x;
     const float dy = object->position[1] - eye.y;
     const float dz = object->position[2] - eye.z;
@@ -189,7 +189,7 @@ void COGLScene::Render(bool skipSelected, std::uint32_t flags, const COGLVector 
       if (order[i].distance < order[j].distance) std::swap(order[i], order[j]);
 
   glColor3fv(objectColor);
-  for (const Entry &entry : order) {
+  for (const Entry& entry : order) {
     if (skipSelected && entry.object == selected) continue;
     entry.object->Render(flags);
   }
@@ -200,11 +200,11 @@ void COGLScene::Render(bool skipSelected, std::uint32_t flags, const COGLVector 
 }
 
 void COGLScene::RenderWireframe(bool selectedAsBox) {
-  for (COGLLight *light : lights) {
+  for (COGLLight* light : lights) {
     glColor3fv(light->marker.get() == selected ? selectionColor : lightMarkerColor);
     light->DrawMarkerPlain();
   }
-  for (COGLObject *object : objects) {
+  for (COGLObject* object : objects) {
     if (object == selected) {
       if (selectedAsBox) {
         object->RenderSelection();
@@ -221,20 +221,20 @@ void COGLScene::RenderWireframe(bool selectedAsBox) {
 }
 
 void COGLScene::RenderForPick() {
-  for (COGLLight *light : lights) light->RenderMarkerForPick();
-  for (COGLObject *object : objects) object->RenderForPick();
+  for (COGLLight* light : lights) light->RenderMarkerForPick();
+  for (COGLObject* object : objects) object->RenderForPick();
   glFlush();
 }
 
 void COGLScene::RenderShadows(bool skipSelected) {
-  auto *plane = dynamic_cast<COGLPlane *>(shadowPlane);
+  auto* plane = dynamic_cast<COGLPlane*>(shadowPlane);
   if (plane == nullptr || shadowLight == nullptr) return;
   // The plane is being dragged.
   if (skipSelected && shadowPlane == selected) return;
 
   float equation[4];
   plane->GetPlaneEquation(equation);
-  const COGLObject *marker = shadowLight->marker.get();
+  const COGLObject* marker = shadowLight->marker.get();
   const float light[4] = {marker->position[0], marker->position[1], marker->position[2],
                           shadowLight->w};
   const COGLShadowMatrix projection(light, equation);
@@ -257,7 +257,7 @@ void COGLScene::RenderShadows(bool skipSelected) {
     glHint(GL_FOG_HINT, GL_DONT_CARE);
   }
   glColor3fv(shadowColor);
-  for (COGLObject *object : objects) {
+  for (COGLObject* object : objects) {
     // Planes, floors, walls, ceilings and disks cast no shadow.
     if (IsKindOf<COGLPlane>(object)) continue;
     if (skipSelected && object == selected) continue;
@@ -273,15 +273,15 @@ void COGLScene::ApplyAmbient() { glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambientC
 
 void COGLScene::SetTextureQuality(int quality) {
   textureQuality = quality;
-  for (COGLTexture2D *texture : textures) ApplyTextureQuality(texture);
-  for (COGLObject *object : objects)
-    if (auto *model = dynamic_cast<COGLMD2 *>(object))
-      for (const auto &skin : model->skins) ApplyTextureQuality(skin.get());
+  for (COGLTexture2D* texture : textures) ApplyTextureQuality(texture);
+  for (COGLObject* object : objects)
+    if (auto* model = dynamic_cast<COGLMD2*>(object))
+      for (const auto& skin : model->skins) ApplyTextureQuality(skin.get());
   // The "Texture" background mode is filtered the same way.
   if (backgroundTexture) ApplyTextureQuality(backgroundTexture.get());
 }
 
-void COGLScene::ApplyTextureQuality(COGLTexture2D *texture) {
+void COGLScene::ApplyTextureQuality(COGLTexture2D* texture) {
   if (texture == nullptr) return;
   CActiveViewContext context;
   glBindTexture(GL_TEXTURE_2D, texture->textureName);
@@ -308,7 +308,11 @@ void COGLScene::ApplyTextureQuality(COGLTexture2D *texture) {
   }
 }
 
-bool COGLScene::LoadPakFile(const std::string &path) {
+bool COGLScene::LoadPakFile(const std::string& path) {
+  // Models read from the old archive must not keep pointing at it.
+  for (COGLObject* object : objects)
+    if (auto* model = dynamic_cast<COGLMD2*>(object); model && model->pakFile == pakFile.get())
+      model->pakFile = nullptr;
   pakFile.reset();
   auto pak = std::make_unique<COGLPakFile>();
   if (!pak->Open(path)) return false;
@@ -318,7 +322,7 @@ bool COGLScene::LoadPakFile(const std::string &path) {
 
 bool COGLScene::AnimateObjects() {
   bool animated = false;
-  for (COGLObject *object : objects)
+  for (COGLObject* object : objects)
     if (object->animating) {
       object->Animate();
       animated = true;
@@ -330,7 +334,7 @@ std::uint32_t COGLScene::HideLightMarkers() {
   std::uint32_t mask = 0;
   const std::size_t count = std::min<std::size_t>(lights.size(), 32);
   for (std::size_t i = 0; i < count; ++i) {
-    COGLObject *marker = lights[i]->marker.get();
+    COGLObject* marker = lights[i]->marker.get();
     if (!marker->visible) continue;
     marker->visible = false;
     marker->SetPickable(false);
@@ -342,7 +346,7 @@ std::uint32_t COGLScene::HideLightMarkers() {
 void COGLScene::RestoreLightMarkers(std::uint32_t mask) {
   const std::size_t count = std::min<std::size_t>(lights.size(), 32);
   for (std::size_t i = 0; i < count; ++i) {
-    COGLObject *marker = lights[i]->marker.get();
+    COGLObject* marker = lights[i]->marker.get();
     if (marker->visible || !(mask & (1u << i))) continue;
     marker->visible = true;
     marker->SetPickable(true);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DIBitmap.h"
 #include "platform/Object.h"
 
 class COGLLight;
@@ -15,7 +16,6 @@ class COGLPakFile;
 class COGLTexture2D;
 class COGLVector;
 class COGLView;
-struct CStretchedBackground;
 
 enum TextureQuality : int { TEXTURE_FAST = 0, TEXTURE_GOOD = 1, TEXTURE_BEST = 2 };
 enum BackgroundImageMode : int { BG_TEXTURE = 0, BG_ZOOM = 1, BG_STRETCH = 2 };
@@ -100,8 +100,9 @@ class COGLScene : public CObject {
   float fogEnd = 5.0f;
   std::unique_ptr<COGLTexture2D> backgroundTexture;
   bool backgroundImageLoaded = false;  // the background is drawn only while true
-  // The background image at the size of the viewport that drew it last ("Stretch").
-  std::unique_ptr<CStretchedBackground> stretchedBackground;
+  // The background image at the size of the viewport that drew it last
+  // ("Stretch"); empty while there is none.
+  CDIBitmap stretchedBackground;
   std::uint8_t* stretchedBackgroundBits = nullptr;
   std::unique_ptr<COGLPakFile> pakFile;
 
