@@ -1,30 +1,93 @@
 #include "app/OGLApp.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMainWindow>
-#include <QWidget>
+#include <QScreen>
 
-#include "app/BlankView.h"
+#include "app/AppHub.h"
+#include "app/ChildFrame.h"
+#include "app/MainFrame.h"
+#include "app/OGLDoc.h"
+#include "core/Hub.h"
+#include "platform/MessageBox.h"
+#include "view/OGLView.h"
 
-COGLApp::COGLApp(int& argc, char** argv) : CWinApp(argc, argv) {
+COGLApp::COGLApp(int& argc, char** argv, std::vector<std::string> files)
+    : CWinApp(argc, argv), startFiles(std::move(files)) {
   QCoreApplication::setOrganizationName(QStringLiteral("Corvantis"));
   QCoreApplication::setApplicationName(QStringLiteral("OGL"));
 }
 
 COGLApp::~COGLApp() {
-  mainWindow.reset();
+  // The frame releases the view's GL resources before the windows go.
+  childFrame.reset();
+  SetHub(nullptr);
+  mainFrame.reset();
   view.reset();
+  document.reset();
 }
 
 bool COGLApp::InitInstance() {
-  mainWindow = std::make_unique<QMainWindow>();
-  mainWindow->setWindowTitle(QStringLiteral("Lumivex"));
-  view = std::make_unique<CBlankView>();
-  if (!view->Context().IsValid()) return false;
-  mainWindow->setCentralWidget(QWidget::createWindowContainer(view->Surface(), mainWindow.get()));
-  mainWindow->resize(1024, 768);
-  mainWindow->showMaximized();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen != nullptr && screen->depth() <= 8) {
+    AfxMessageBox(
+        "You must run this program with more than 256 colors.  Please change the display "
+        "setting and try again.");
+    return false;
+  }
+  recentFiles.ReadList();
+  mainFrame = std::make_unique<CMainFrame>();
+  OnFileNew();
+  if (!sceneWindowCreated) return false;
+  for (const std::string& file : startFiles) OpenDocumentFile(file);
+  mainFrame->ShowMaximized();
   return true;
 }
 
-bool COGLApp::OnIdle(long count) { return CWinApp::OnIdle(count); }
+void COGLApp::OnFileNew() {
+  if (sceneWindowCreated) return;
+  auto newDocument = std::make_unique<COGLDoc>();
+  auto newView = std::make_unique<COGLView>();
+  hub = std::make_unique<CAppHub>(newView.get(), mainFrame.get(), &recentFiles);
+  SetHub(hub.get());
+  auto frame = std::make_unique<CChildFrame>();
+  if (!newView->OnCreate() || !frame->Create(mainFrame.get(), newView.get())) {
+    SetHub(nullptr);
+    AfxMessageBox("Failed to create empty document.");
+    return;
+  }
+  newDocument->AddView(newView.get());
+  newView->SetDocument(newDocument.get());
+  frame->SetWindowText("Scene");
+  document = std::move(newDocument);
+  view = std::move(newView);
+  childFrame = std::move(frame);
+  view->OnInitialUpdate();
+  sceneWindowCreated = true;
+}
+
+void COGLApp::OnFileOpen() {
+  const QString path = QFileDialog::getOpenFileName(
+      mainFrame ? mainFrame->Window() : nullptr, QString(), QString(),
+      QStringLiteral("Quake2 Model Files (*.md2);;Quake2 Pak Files (*.pak);;All Files (*)"));
+  if (!path.isEmpty()) OpenDocumentFile(path.toStdString());
+}
+
+COGLDoc* COGLApp::OpenDocumentFile(const std::string& path) {
+  if (!view) return nullptr;
+  view->OpenFile(path);
+  return document.get();
+}
+
+bool COGLApp::OnIdle(long count) {
+  const bool more = CWinApp::OnIdle(count);
+  if (!view) return more;
+  view->DoIdleWork();
+  return true;
+}
+
+int COGLApp::ExitInstance() {
+  recentFiles.WriteList();
+  return 0;
+}

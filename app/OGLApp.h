@@ -1,20 +1,45 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "platform/RecentFileList.h"
 #include "platform/WinApp.h"
 
-class QMainWindow;
-class CBlankView;
+class CAppHub;
+class CChildFrame;
+class CMainFrame;
+class COGLDoc;
+class COGLView;
 
+// The application: one main frame with exactly one scene window per run;
+// opened files go to that window's view; idle passes step the animation.
 class COGLApp : public CWinApp {
  public:
-  COGLApp(int& argc, char** argv);
+  // files are opened into the scene window once it exists, in order.
+  COGLApp(int& argc, char** argv, std::vector<std::string> files = {});
   ~COGLApp() override;
 
   bool InitInstance() override;
   bool OnIdle(long count) override;
+  int ExitInstance() override;
+
+  void OnFileNew();
+  void OnFileOpen();
+  // Hands the path to the scene view; null when there is none.
+  COGLDoc* OpenDocumentFile(const std::string& path);
+
+  COGLView* ActiveView() const { return view.get(); }
+  CMainFrame* MainFrame() const { return mainFrame.get(); }
+  CRecentFileList& RecentFiles() { return recentFiles; }
 
  private:
-  std::unique_ptr<QMainWindow> mainWindow;
-  std::unique_ptr<CBlankView> view;
+  std::vector<std::string> startFiles;
+  bool sceneWindowCreated = false;
+  CRecentFileList recentFiles{4};
+  std::unique_ptr<CMainFrame> mainFrame;
+  std::unique_ptr<COGLDoc> document;
+  std::unique_ptr<COGLView> view;
+  std::unique_ptr<CChildFrame> childFrame;
+  std::unique_ptr<CAppHub> hub;
 };

@@ -32,6 +32,7 @@ class CHub {
   virtual void StepProgress() {}
   virtual void EndProgress() {}
   virtual void SetMainWindowCaption(const std::string& caption) { (void)caption; }
+  virtual void SetSceneWindowCaption(const std::string& caption) { (void)caption; }
   virtual void AddToRecentFileList(const std::string& path) { (void)path; }
 
   // Relays to the floating windows; each does nothing while its window is absent.

@@ -1,0 +1,44 @@
+#include "app/AppHub.h"
+
+#include "app/MainFrame.h"
+#include "platform/ProgressCtrl.h"
+#include "platform/RecentFileList.h"
+#include "scene/OGLScene.h"
+#include "view/OGLView.h"
+
+CAppHub::CAppHub(COGLView* view, CMainFrame* frame, CRecentFileList* recentFiles)
+    : view(view), frame(frame), recentFiles(recentFiles) {}
+
+bool CAppHub::MakeActiveViewCurrent() { return view && view->MakeCurrent(); }
+
+void CAppHub::ReleaseActiveViewCurrent() {
+  if (view) view->ReleaseCurrent();
+}
+
+void CAppHub::ApplyActiveTextureQuality(COGLTexture2D* texture) {
+  if (view && view->scene) view->scene->ApplyTextureQuality(texture);
+}
+
+void CAppHub::InvalidateView(COGLView* target) {
+  if (target) target->Invalidate();
+}
+
+void CAppHub::BeginProgress(int steps, const std::string& text) {
+  if (frame) frame->BeginProgress(steps, text);
+}
+
+void CAppHub::StepProgress() {
+  if (frame && frame->m_pProgressCtrl) frame->m_pProgressCtrl->StepIt();
+}
+
+void CAppHub::EndProgress() {
+  if (frame) frame->EndProgress();
+}
+
+void CAppHub::SetMainWindowCaption(const std::string& caption) {
+  if (frame) frame->SetWindowText(caption);
+}
+
+void CAppHub::AddToRecentFileList(const std::string& path) {
+  if (recentFiles) recentFiles->Add(path);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The program's command line: start with files, print what the loaders read
+// (--info), or draw a model into a picture (--render).
+#include <string>
+#include <vector>
+
+struct CCommandLine {
+  enum Mode { Gui, Info, Render, Help, Version, Error };
+
+  Mode mode = Gui;
+  std::vector<std::string> files;
+  std::string out;  // --render picture
+  int width = 640;
+  int height = 480;
+  std::string animation;  // --anim NAME
+  int frame = -1;         // --frame N, -1 = the animation's first
+  int drawMode = 129;     // --mode: shaded 129, flat 65, wireframe 33, points 1
+  float background[3] = {0.0f, 0.0f, 0.0f};
+  bool backgroundSet = false;
+  std::string error;  // why parsing failed
+};
+
+CCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+std::string CommandLineUsage();

@@ -1,0 +1,118 @@
+#pragma once
+// The scene window's view: it owns the rendering context, the scene and the
+// four viewports, lays the viewports out, draws a frame on every paint, steps
+// the animation in idle time and lends its context to the rest of the program.
+// Rendering is in OGLViewRender.cpp, selection and tools in OGLViewTools.cpp,
+// file routing in OGLViewFiles.cpp.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/BitmapFont.h"
+#include "platform/GLSurfaceWindow.h"
+#include "platform/View.h"
+#include "view/ViewportHost.h"
+
+class CRenderContext;
+class CGLContext;
+class COGLLight;
+class COGLObject;
+class COGLPakFile;
+class COGLPalette;
+class COGLScene;
+class COGLViewport;
+struct PakEntry;
+class QWidget;
+
+constexpr int TOOL_COUNT = 11;
+
+class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
+ public:
+  COGLView();
+  ~COGLView() override;
+
+  // Window creation: the surface, the rendering context and the font lists.
+  // False when any of them cannot be had.
+  bool OnCreate();
+  // The same without a window: an EGL context that needs no display, for
+  // drawing into framebuffer objects (the --render job).
+  bool OnCreateHeadless();
+  bool HasWindow() const { return surface != nullptr; }
+
+  void OnInitialUpdate() override;
+  void Invalidate() override;
+  QWidget* Widget() override { return container; }
+
+  bool MakeCurrent();
+  void ReleaseCurrent();
+  int CurrentCount() const;
+
+  void OnSize(int width, int height);
+  void UpdateLayout();
+  // One frame into the window (paint) and the GL steps of a frame.
+  void OnDraw();
+  void DrawFrame();
+  void DrawSeparators();
+  void DoIdleWork();
+  void ReleaseResources();
+  // Draws the current frame at width x height into a framebuffer object and
+  // reads it back as 24-bit BGR rows, bottom row first, padded to 4 bytes.
+  bool RenderToImage(int width, int height, std::vector<std::uint8_t>& bits);
+
+  void CreateScene();
+  void ResetCameras();
+
+  // File routing.
+  void OpenFile(const std::string& path);
+  bool LoadModel(const std::string& path);
+  bool LoadModelFromPak(COGLPakFile* pak, PakEntry* entry);
+
+  // Selection and tools.
+  void ResetTools();
+  void SetSelection(CObject* item);
+  void AddAndSelect(CObject* item);
+
+  // CViewportHost
+  void DrawString(const std::string& text, int x, int y) override;
+  CSize MeasureString(const std::string& text) override;
+  int GetViewportCount() const override { return viewportCount; }
+  bool IsDragging() const override { return dragging; }
+  bool IsMoveFast() const override { return moveFast; }
+  bool IsHighlightSelected() const override { return highlightSelected; }
+  int GetToolMode() const override { return toolMode; }
+
+  // IGLSurfaceClient
+  void OnSurfacePaint() override;
+  void OnSurfaceResize(int width, int height) override;
+
+  std::unique_ptr<CRenderContext> renderContext;
+  std::unique_ptr<COGLPalette> palette;
+  int clientWidth = 0;
+  int clientHeight = 0;
+  int halfWidth = 0;
+  int halfHeight = 0;
+  COGLScene* scene = nullptr;                                         // owned
+  COGLViewport* viewports[4] = {nullptr, nullptr, nullptr, nullptr};  // owned
+  int activeViewport = 0;
+  int viewportCount = 1;
+  bool dragging = false;
+  bool moveFast = true;
+  bool moved = false;
+  bool highlightSelected = false;
+  bool showFrameTime = false;
+  bool forceSoftwareRendering = false;
+  int toolMode = TOOL_SELECT;
+  bool axisToggles[TOOL_COUNT][3] = {};
+  float separatorFace[3] = {0.0f, 0.0f, 0.0f};
+  float separatorShadow[3] = {0.0f, 0.0f, 0.0f};
+  float separatorHighlight[3] = {0.0f, 0.0f, 0.0f};
+  CObject* selectedItem = nullptr;  // a COGLObject or a COGLLight of the scene
+
+ private:
+  CGLContext* WindowContext() const;
+  bool CreateFontLists();
+
+  CGLSurfaceWindow* surface = nullptr;  // owned by container
+  QWidget* container = nullptr;         // owned by the frame that shows it
+};
