@@ -1,0 +1,50 @@
+#include "platform/Dialog.h"
+
+#include <QPushButton>
+
+#include "platform/MessageBox.h"
+
+CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
+    : QDialog(parent), dialogTemplate(dialogTemplate) {
+  setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+  const PixelRect size =
+      DialogUnitsToPixels(0, 0, dialogTemplate.width, dialogTemplate.height, BaseUnitsOf(font()));
+  setFixedSize(size.width, size.height);
+}
+
+// Every run starts from fresh controls, so OnInitDialog always fills empty ones.
+void CDialog::Initialise() {
+  for (const auto& [id, widget] : controls) delete widget;
+  controls = CreateDialogControls(this, dialogTemplate);
+  for (const auto& [id, widget] : controls) {
+    if (auto* button = dynamic_cast<QPushButton*>(widget)) {
+      const int buttonId = id;
+      connect(button, &QPushButton::clicked, this, [this, buttonId] { OnButtonClicked(buttonId); });
+    }
+  }
+  setResult(0);
+  OnInitDialog();
+}
+
+int CDialog::DoModal() {
+  Initialise();
+  return exec();
+}
+
+void CDialog::Open() {
+  Initialise();
+  show();
+}
+
+QWidget* CDialog::GetDlgItem(int id) const {
+  const auto found = controls.find(id);
+  return found == controls.end() ? nullptr : found->second;
+}
+
+void CDialog::OnOK() { EndDialog(IDOK); }
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::OnButtonClicked(int id) {
+  if (id == IDOK) OnOK();
+  if (id == IDCANCEL) OnCancel();
+}

@@ -1,0 +1,47 @@
+#include "scene/OGLShapeSupport.h"
+
+#include "scene/OGLObject.h"
+
+void UseShapeLists(COGLObject& object, const ShapeLists& lists) {
+  object.solidList = lists.solid;
+  object.pickList = lists.solid;
+  object.wireframeList = lists.wireframe;
+}
+
+GLUquadric* SharedQuadric() {
+  static GLUquadric* quadric = nullptr;
+  if (quadric == nullptr) quadric = gluNewQuadric();
+  return quadric;
+}
+
+unsigned int BuildQuadricList(GLenum drawStyle, void (*geometry)(GLUquadric*)) {
+  const unsigned int list = glGenLists(1);
+  glNewList(list, GL_COMPILE);
+  GLUquadric* quadric = SharedQuadric();
+  gluQuadricDrawStyle(quadric, drawStyle);
+  gluQuadricNormals(quadric, GLU_SMOOTH);
+  gluQuadricTexture(quadric, GL_TRUE);
+  geometry(quadric);
+  glEndList();
+  return list;
+}
+
+ShapeLists BuildQuadricLists(void (*geometry)(GLUquadric*)) {
+  ShapeLists lists;
+  lists.solid = BuildQuadricList(GLU_FILL, geometry);
+  lists.wireframe = BuildQuadricList(GLU_LINE, geometry);
+  return lists;
+}
+
+CTransparencyScope::CTransparencyScope(bool on) : on(on) {
+  if (!on) return;
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+}
+
+CTransparencyScope::~CTransparencyScope() {
+  if (!on) return;
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
