@@ -1,0 +1,431 @@
+// Loading, refusing, naming and animating MD2 models built in memory.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "assets/OGLMD2.h"
+#include "assets/OGLPakFile.h"
+#include "tests/support/GLTest.h"
+#include "tests/support/MD2Builder.h"
+#include "tests/support/TestEnvironment.h"
+
+using lvxtest::MD2Builder;
+using lvxtest::MD2TestFrame;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A 2 x 2 PCX picture of palette index 1, red.
+Bytes SkinPCX() {
+  Bytes pcx(128, 0);
+  pcx[0] = 10;
+  pcx[1] = 5;
+  pcx[2] = 1;
+  pcx[3] = 8;
+  pcx[8] = 1;   // xmax
+  pcx[10] = 1;  // ymax
+  pcx[65] = 1;
+  pcx[66] = 2;
+  pcx.insert(pcx.end(), {1, 1, 1, 1, 12});
+  Bytes palette(768, 0);
+  palette[3] = 255;
+  pcx.insert(pcx.end(), palette.begin(), palette.end());
+  return pcx;
+}
+
+// A pak archive holding the entries in order, with the directory at the end.
+Bytes PakArchive(const std::vector<std::pair<std::string, Bytes>>& entries) {
+  Bytes pak(12, 0);
+  Bytes directory;
+  for (const auto& [name, data] : entries) {
+    PakEntry entry{};
+    std::memcpy(entry.name, name.data(), std::min(name.size(), sizeof entry.name));
+    entry.filePos = static_cast<std::int32_t>(pak.size());
+    entry.fileLen = static_cast<std::int32_t>(data.size());
+    pak.insert(pak.end(), data.begin(), data.end());
+    const auto* record = reinterpret_cast<const std::uint8_t*>(&entry);
+    directory.insert(directory.end(), record, record + sizeof entry);
+  }
+  const std::int32_t header[3] = {0, static_cast<std::int32_t>(pak.size()),
+                                  static_cast<std::int32_t>(directory.size())};
+  std::memcpy(pak.data(), header, sizeof header);
+  std::memcpy(pak.data(), "PACK", 4);
+  pak.insert(pak.end(), directory.begin(), directory.end());
+  return pak;
+}
+
+std::string TempFolder(const std::string& name) {
+  const std::string folder = lvxtest::TempPath(name);
+  std::filesystem::create_directories(folder);
+  return folder + "/";
+}
+
+class MD2Test : public lvxtest::GLTest {
+ protected:
+  std::unique_ptr<COGLMD2> Load(const Bytes& bytes) {
+    const std::string path = lvxtest::TempPath("tris.md2");
+    lvxtest::WriteBytes(path, bytes);
+    auto model = std::make_unique<COGLMD2>();
+    model->LoadFromFile(path);
+    return model;
+  }
+  std::unique_ptr<COGLMD2> Load(const MD2Builder& builder) { return Load(builder.Build()); }
+
+  // A model of four frames of one animation.
+  std::unique_ptr<COGLMD2> FourFrameModel() {
+    MD2Builder builder = lvxtest::TriangleModel();
+    builder.AddFrames("walk", 1, 3, {{}, {}, {}});
+    return Load(builder);
+  }
+};
+
+std::vector<std::tuple<std::string, int, int>> Records(const COGLMD2& model) {
+  std::vector<std::tuple<std::string, int, int>> records;
+  for (const auto& animation : model.animations)
+    records.emplace_back(animation->name, animation->firstFrame, animation->frameCount);
+  return records;
+}
+
+TEST_F(MD2Test, StartsUnloadedStandingUpAtOneTwentieth) {
+  COGLMD2 model;
+  EXPECT_EQ(model.name, "md2");
+  EXPECT_FALSE(model.loaded);
+  EXPECT_FLOAT_EQ(model.rotation[0], 180.0f);
+  EXPECT_FLOAT_EQ(model.scale[1], 0.05f);
+  EXPECT_FLOAT_EQ(model.diffuse[0], 1.0f);
+  EXPECT_FLOAT_EQ(model.speed, 0.125f);
+  EXPECT_TRUE(model.loop);
+  EXPECT_EQ(model.currentAnimation, nullptr);
+  model.Animate();  // nothing to play, nothing to crash
+  model.Render(RENDER_MATERIAL);
+}
+
+TEST_F(MD2Test, GroupsConsecutiveFramesWithAllLastAndCurrent) {
+  MD2Builder builder;
+  for (int i = 1; i <= 40; ++i) {
+    char frameName[16];
+    std::snprintf(frameName, sizeof frameName, "stand%02d", i);
+    builder.AddFrame({frameName, {{}}});
+  }
+  builder.AddFrames("run", 1, 6).AddFrames("pain", 101, 4);
+  const auto model = Load(builder);
+  ASSERT_TRUE(model->loaded);
+  const std::vector<std::tuple<std::string, int, int>> expected = {
+      {"stand", 0, 40}, {"run", 40, 6}, {"pain", 46, 4}, {"<all>", 0, 50}};
+  EXPECT_EQ(Records(*model), expected);
+  EXPECT_EQ(model->currentAnimation, model->animations.back().get());
+}
+
+TEST_F(MD2Test, NameReturningLaterStartsAnotherRecord) {
+  MD2Builder builder;
+  builder.AddFrames("a", 1, 2).AddFrames("B", 1, 1).AddFrames("b", 1, 1).AddFrames("a", 3, 1);
+  const std::vector<std::tuple<std::string, int, int>> expected = {
+      {"a", 0, 2}, {"B", 2, 1}, {"b", 3, 1}, {"a", 4, 1}, {"<all>", 0, 5}};
+  EXPECT_EQ(Records(*Load(builder)), expected);
+}
+
+TEST_F(MD2Test, OneNameGivesOneCurrentAnimationWithoutAll) {
+  for (int frames : {1, 3}) {
+    MD2Builder builder;
+    builder.AddFrames("walk", 1, frames);
+    const auto model = Load(builder);
+    const std::vector<std::tuple<std::string, int, int>> expected = {{"walk", 0, frames}};
+    EXPECT_EQ(Records(*model), expected);
+    EXPECT_EQ(model->currentAnimation, model->animations.front().get());
+  }
+}
+
+TEST_F(MD2Test, FrameNamesLoseTrailingDigitsButNeverTheFirstCharacter) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"stand01", "stand"},
+      {"attack8", "attack"},
+      {"run", "run"},
+      {"12", "1"},
+      {"a1b2", "a1b"},
+      {"", ""},
+      {"sixteencharname7", "sixteencharname"}};
+  MD2Builder builder;
+  for (const auto& [frameName, expected] : cases) builder.AddFrame({frameName, {{}}});
+  const auto model = Load(builder);
+  ASSERT_TRUE(model->loaded);
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    EXPECT_EQ(model->GetFrameName(static_cast<int>(i)), cases[i].second) << cases[i].first;
+  EXPECT_EQ(model->GetFrameName(-1), "");
+  EXPECT_EQ(model->GetFrameName(static_cast<int>(cases.size())), "");
+}
+
+TEST(MD2Name, IsTheFolderHoldingTheModelSkippingMedium) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"models/monsters/tank/tris.md2", "tank"},
+      {"models/a/medium/tris.md2", "a"},
+      {"D:\\q2\\b\\tris.md2", "b"},
+      {"/home/q2/models/medium/medium/ogre/tris.md2", "ogre"},
+      {"x.md2", "md2"},
+      {"dir\\x.md2", "md2"},
+      {"medium/tris.md2", "md2"},
+      {"/a/medium/tris.md2", "a"}};
+  for (const auto& [path, expected] : cases) {
+    COGLMD2 model;
+    model.SetNameFromPath(path);
+    EXPECT_EQ(model.name, expected) << path;
+  }
+}
+
+TEST_F(MD2Test, LoopingPlaybackStepsAnEighthAndShowsTheLastFrameOneStep) {
+  const auto model = FourFrameModel();
+  ASSERT_EQ(model->currentAnimation->frameCount, 4);
+  struct Step {
+    int step, current, next;
+    float fraction;
+  };
+  const std::vector<Step> expected = {{1, 0, 1, 0.125f}, {2, 0, 1, 0.25f},  {7, 0, 1, 0.875f},
+                                      {8, 1, 2, 0.0f},   {9, 1, 2, 0.125f}, {23, 2, 3, 0.875f},
+                                      {24, 3, 3, 1.0f},  {25, 0, 1, 0.0f},  {26, 0, 1, 0.125f},
+                                      {49, 3, 3, 1.0f},  {50, 0, 1, 0.0f}};
+  int step = 0;
+  for (const Step& e : expected) {
+    while (step < e.step) {
+      model->Animate();
+      ++step;
+    }
+    EXPECT_EQ(model->currentFrame, e.current) << "step " << step;
+    EXPECT_EQ(model->nextFrame, e.next) << "step " << step;
+    EXPECT_FLOAT_EQ(model->fraction, e.fraction) << "step " << step;
+  }
+  EXPECT_EQ(hub.animationButtonUpdates, 0);
+}
+
+TEST_F(MD2Test, NonLoopingEndStopsAtTheFirstFrameAndUpdatesTheButtons) {
+  const auto model = FourFrameModel();
+  model->loop = false;
+  model->animating = true;
+  for (int i = 0; i < 24; ++i) model->Animate();
+  EXPECT_TRUE(model->animating);
+  EXPECT_EQ(model->currentFrame, 3);
+  EXPECT_EQ(hub.animationButtonUpdates, 0);
+  model->Animate();
+  EXPECT_FALSE(model->animating);
+  EXPECT_EQ(hub.animationButtonUpdates, 1);
+  EXPECT_EQ(model->currentFrame, 0);
+  EXPECT_EQ(model->nextFrame, 1);
+  EXPECT_FLOAT_EQ(model->framePosition, 0.0f);
+  EXPECT_FLOAT_EQ(model->fraction, 0.0f);
+}
+
+TEST_F(MD2Test, SingleFrameAnimationAndRunawaySpeedStayInside) {
+  MD2Builder builder;
+  builder.AddFrames("a", 1, 1).AddFrames("b", 1, 2);
+  const auto model = Load(builder);
+  model->SetAnimation(model->animations[0].get());
+  model->speed = 1.0f;
+  for (int i = 0; i < 3; ++i) {
+    model->Animate();
+    EXPECT_EQ(model->currentFrame, 0);
+    EXPECT_EQ(model->nextFrame, 0);
+  }
+  // A speed far beyond the animation, or not a number, wraps to its start.
+  for (float speed : {1e30f, -1e30f, std::numeric_limits<float>::quiet_NaN()}) {
+    model->SetAnimation(model->animations[1].get());
+    model->speed = speed;
+    model->Animate();
+    EXPECT_EQ(model->currentFrame, 0);
+    EXPECT_EQ(model->nextFrame, 1);
+  }
+}
+
+TEST_F(MD2Test, LoadMessagesForEmptyPathAndMissingFile) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"", "Invalid filename."}, {lvxtest::TempPath("absent.md2"), "Error opening file"}};
+  for (const auto& [path, message] : cases) {
+    lvxtest::ClearMessages();
+    COGLMD2 model;
+    model.LoadFromFile(path);
+    EXPECT_FALSE(model.loaded);
+    EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{message});
+  }
+}
+
+// Every broken file is refused with one message before anything is kept.
+TEST_F(MD2Test, BrokenFilesAreRefusedWithNothingKept) {
+  using lvxtest::MD2Field;
+  const auto with = [](MD2Field field, std::int32_t value) {
+    return lvxtest::TriangleModel().AddSkin("skin.pcx").SetField(field, value).Build();
+  };
+  const auto commands = [](const std::vector<std::int32_t>& words) {
+    return lvxtest::TriangleModel().SetCommandWords(words).Build();
+  };
+  const auto cut = [](std::size_t size) {
+    Bytes bytes = lvxtest::TriangleModel().Build();
+    bytes.resize(size);
+    return bytes;
+  };
+  MD2TestFrame badNormal{"base", {{0, 0, 0, 161}, {1, 1, 1, 162}}};
+  const std::vector<std::pair<std::string, Bytes>> cases = {
+      {"md2_wrong_identifier", with(lvxtest::kMD2Identifier, lvxtest::FourCC("IDP3"))},
+      {"md2_version_7", with(lvxtest::kMD2Version, 7)},
+      {"md2_empty", {}},
+      {"md2_header_cut_short", cut(67)},
+      {"md2_frames_cut_short", cut(lvxtest::TriangleModel().Build().size() - 1)},
+      {"md2_no_frames", with(lvxtest::kMD2FrameCount, 0)},
+      {"md2_negative_frame_count", with(lvxtest::kMD2FrameCount, -1)},
+      {"md2_frame_size_below_vertices", with(lvxtest::kMD2FrameSize, 40 + 4 * 3 - 1)},
+      {"md2_negative_vertex_count", with(lvxtest::kMD2VertexCount, -1)},
+      {"md2_frames_claim_gigabytes", with(lvxtest::kMD2FrameCount, INT_MAX)},
+      {"md2_frame_size_claims_gigabytes", with(lvxtest::kMD2FrameSize, INT_MAX)},
+      {"md2_frame_offset_negative", with(lvxtest::kMD2FrameOffset, -4)},
+      {"md2_frame_offset_past_end", with(lvxtest::kMD2FrameOffset, INT_MAX)},
+      {"md2_commands_claim_gigabytes", with(lvxtest::kMD2GLCommandCount, INT_MAX / 2)},
+      {"md2_negative_command_count", with(lvxtest::kMD2GLCommandCount, -1)},
+      {"md2_command_offset_negative", with(lvxtest::kMD2GLCommandOffset, INT_MIN)},
+      {"md2_skin_names_past_end", with(lvxtest::kMD2SkinCount, 100000)},
+      {"md2_negative_skin_count", with(lvxtest::kMD2SkinCount, -1)},
+      {"md2_skin_offset_negative", with(lvxtest::kMD2SkinOffset, -1)},
+      {"md2_command_longer_than_words", commands({3, 0, 0, 0, 0, 0, 1, 0, 0, 2, 4, 0})},
+      {"md2_fan_longer_than_words", commands({-2, 0, 0, 0, 0})},
+      {"md2_command_count_int_min", commands({INT_MIN, 0})},
+      {"md2_vertex_index_out_of_range", commands({3, 0, 0, 0, 0, 0, 1, 0, 0, 3, 0})},
+      {"md2_vertex_index_negative", commands({-3, 0, 0, 0, 0, 0, -1, 0, 0, 2, 0})},
+      {"md2_normal_index_out_of_table", MD2Builder().AddFrame(badNormal).Build()},
+  };
+  for (const auto& [fault, bytes] : cases) {
+    lvxtest::ClearMessages();
+    hub.progressBegins = 0;
+    const auto model = Load(bytes);
+    EXPECT_FALSE(model->loaded) << fault;
+    EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{"Not a valid MD2 File"}) << fault;
+    EXPECT_EQ(model->frameCount, 0) << fault;
+    EXPECT_EQ(model->glCommandCount, 0) << fault;
+    EXPECT_TRUE(model->animations.empty()) << fault;
+    EXPECT_TRUE(model->skins.empty()) << fault;
+    EXPECT_EQ(model->texture, nullptr) << fault;
+    EXPECT_EQ(hub.progressBegins, 0) << fault;
+  }
+}
+
+TEST_F(MD2Test, CommandListMayEndAtItsLastWordOrBeEmpty) {
+  for (const std::vector<std::int32_t>& words :
+       {std::vector<std::int32_t>{}, {0}, {3, 0, 0, 0, 0, 0, 1, 0, 0, 2}}) {
+    const auto model = Load(lvxtest::TriangleModel().SetCommandWords(words));
+    EXPECT_TRUE(model->loaded) << words.size() << " words";
+  }
+}
+
+TEST_F(MD2Test, SkinsAreLookedForBesideTheModelByFileName) {
+  const std::string folder = TempFolder("q2") + "b/";
+  std::filesystem::create_directories(folder);
+  lvxtest::WriteBytes(folder + "skin.pcx", SkinPCX());
+  lvxtest::WriteBytes(folder + "tris.md2",
+                      lvxtest::TriangleModel().AddSkin("models/a/skin.pcx").Build());
+  COGLMD2 model;
+  model.LoadFromFile(folder + "tris.md2");
+  ASSERT_TRUE(model.loaded);
+  EXPECT_TRUE(lvxtest::MessageTexts().empty());
+  EXPECT_EQ(model.folder, folder);
+  EXPECT_EQ(model.name, "b");
+  ASSERT_EQ(model.skins.size(), 1u);
+  EXPECT_EQ(model.skins[0]->image->path, folder + "skin.pcx");
+  EXPECT_NE(model.skins[0]->textureName, 0u);
+  EXPECT_EQ(model.texture, model.skins[0].get());
+  EXPECT_EQ(model.skinCount, 1);
+  EXPECT_EQ(hub.progressText, "Loading...");
+  EXPECT_EQ(hub.progressRange, 1 + 3);
+  EXPECT_EQ(hub.progressSteps, 1 + 4);
+  EXPECT_EQ(hub.progressEnds, 1);
+}
+
+TEST_F(MD2Test, SkinNamesAreReadWithinTheir64BytesAndUnreadableOnesStayListed) {
+  const std::string folder = TempFolder("long");
+  const std::string longName = std::string(60, 'k') + ".pcx";  // 64 bytes, no terminator
+  lvxtest::WriteBytes(folder + longName, SkinPCX());
+  lvxtest::WriteBytes(folder + "tris.md2",
+                      lvxtest::TriangleModel().AddSkin(longName).AddSkin("x/absent.pcx").Build());
+  COGLMD2 model;
+  model.LoadFromFile(folder + "tris.md2");
+  ASSERT_TRUE(model.loaded);
+  ASSERT_EQ(model.skins.size(), 2u);
+  EXPECT_EQ(model.skins[0]->image->path, folder + longName);
+  EXPECT_NE(model.skins[0]->textureName, 0u);
+  EXPECT_EQ(model.skins[1]->image->path, folder + "absent.pcx");
+  EXPECT_EQ(model.skins[1]->textureName, 0u);
+  EXPECT_EQ(hub.progressSteps, 2 + 4);
+}
+
+TEST_F(MD2Test, ModelWithoutSkinsLoadsUntexturedWithAMessage) {
+  const auto model = Load(lvxtest::TriangleModel());
+  EXPECT_TRUE(model->loaded);
+  EXPECT_EQ(model->texture, nullptr);
+  EXPECT_EQ(lvxtest::MessageTexts(),
+            std::vector<std::string>{"Could not load textures for this model"});
+  EXPECT_EQ(hub.progressRange, 3);
+  EXPECT_EQ(hub.progressEnds, 1);
+}
+
+// Writes an archive of the model at models/b/tris.md2 and a skin at
+// models/a/skin.pcx; entryLength, when not negative, replaces the model entry's
+// length in the directory.
+std::string WriteArchive(const Bytes& model, std::int32_t entryLength = -1) {
+  Bytes archive = PakArchive({{"models/a/skin.pcx", SkinPCX()}, {"models/b/tris.md2", model}});
+  if (entryLength >= 0) {
+    std::int32_t dirOffset;
+    std::memcpy(&dirOffset, &archive[4], 4);
+    std::memcpy(&archive[static_cast<std::size_t>(dirOffset) + 64 + 60], &entryLength, 4);
+  }
+  const std::string path = lvxtest::TempPath("models.pak");
+  lvxtest::WriteBytes(path, archive);
+  return path;
+}
+
+using MD2PakTest = MD2Test;
+
+TEST_F(MD2PakTest, SkinsComeFromTheArchiveByFullNameAndMissingOnesAreLeftOut) {
+  COGLPakFile pak;
+  ASSERT_TRUE(pak.Open(WriteArchive(lvxtest::TriangleModel()
+                                        .AddSkin("models/b/missing.pcx")
+                                        .AddSkin("models/a/skin.pcx")
+                                        .AddSkin("skin.pcx")
+                                        .Build())));
+  COGLMD2 model;
+  model.LoadFromPak(&pak, pak.FindEntry("models/b/tris.md2"));
+  ASSERT_TRUE(model.loaded);
+  EXPECT_TRUE(lvxtest::MessageTexts().empty());
+  EXPECT_EQ(model.pakFile, &pak);
+  EXPECT_EQ(model.folder, "");
+  EXPECT_EQ(model.name, "b");
+  ASSERT_EQ(model.skins.size(), 1u);
+  EXPECT_EQ(model.skins[0]->image->name, "skin");
+  EXPECT_NE(model.skins[0]->textureName, 0u);
+  EXPECT_EQ(model.texture, model.skins[0].get());
+  EXPECT_EQ(hub.progressRange, 3 + 3);
+  EXPECT_EQ(hub.progressSteps, 3 + 4);
+  // The shared handle was given back.
+  EXPECT_EQ(pak.fileRefs, 0);
+  EXPECT_EQ(pak.sharedFile, nullptr);
+}
+
+TEST_F(MD2PakTest, EntryTooShortOrPastTheArchiveIsRefused) {
+  const Bytes modelBytes = lvxtest::TriangleModel().Build();
+  for (std::int32_t length : {static_cast<std::int32_t>(modelBytes.size()) - 1, 1 << 20}) {
+    lvxtest::ClearMessages();
+    COGLPakFile pak;
+    ASSERT_TRUE(pak.Open(WriteArchive(modelBytes, length)));
+    COGLMD2 model;
+    model.LoadFromPak(&pak, pak.FindEntry("models/b/tris.md2"));
+    EXPECT_FALSE(model.loaded) << length;
+    EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{"Not a valid MD2 File"});
+    EXPECT_EQ(model.frameCount, 0);
+    EXPECT_EQ(pak.fileRefs, 0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "tests/support/MD2Builder.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+
+namespace lvxtest {
+
+namespace {
+void Put(std::vector<std::uint8_t>& out, std::size_t at, const void* data, std::size_t size) {
+  std::memcpy(out.data() + at, data, size);
+}
+}  // namespace
+
+MD2Builder& MD2Builder::AddSkin(const std::string& name) {
+  skins.push_back(name);
+  return *this;
+}
+
+MD2Builder& MD2Builder::AddFrame(const MD2TestFrame& frame) {
+  frames.push_back(frame);
+  return *this;
+}
+
+MD2Builder& MD2Builder::AddFrames(const std::string& base, int first, int count,
+                                  const std::vector<MD2TestVertex>& vertices) {
+  for (int i = 0; i < count; ++i) {
+    MD2TestFrame frame;
+    frame.name = base + std::to_string(first + i);
+    frame.vertices = vertices;
+    frames.push_back(frame);
+  }
+  return *this;
+}
+
+MD2Builder& MD2Builder::AddCommand(const MD2TestCommand& command) {
+  commands.push_back(command);
+  return *this;
+}
+
+MD2Builder& MD2Builder::SetCommandWords(const std::vector<std::int32_t>& words) {
+  commandWords = words;
+  return *this;
+}
+
+MD2Builder& MD2Builder::SetField(MD2Field field, std::int32_t value) {
+  fields[field] = value;
+  return *this;
+}
+
+std::vector<std::uint8_t> MD2Builder::Build() const {
+  std::vector<std::int32_t> words;
+  if (commandWords) {
+    words = *commandWords;
+  } else {
+    for (const MD2TestCommand& command : commands) {
+      const auto count = static_cast<std::int32_t>(command.vertices.size());
+      words.push_back(command.fan ? -count : count);
+      for (const MD2TestCommandVertex& v : command.vertices) {
+        std::int32_t s, t;
+        std::memcpy(&s, &v.s, 4);
+        std::memcpy(&t, &v.t, 4);
+        words.insert(words.end(), {s, t, v.index});
+      }
+    }
+    words.push_back(0);
+  }
+  std::size_t vertexCount = 0;
+  for (const MD2TestFrame& frame : frames)
+    vertexCount = std::max(vertexCount, frame.vertices.size());
+  const std::size_t frameSize = 40 + 4 * vertexCount;
+
+  const std::size_t skinOffset = 68;
+  const std::size_t commandOffset = skinOffset + 64 * skins.size();
+  const std::size_t frameOffset = commandOffset + 4 * words.size();
+  const std::size_t end = frameOffset + frameSize * frames.size();
+  std::vector<std::uint8_t> out(end, 0);
+
+  const std::int32_t header[17] = {0,
+                                   8,
+                                   64,
+                                   64,
+                                   static_cast<std::int32_t>(frameSize),
+                                   static_cast<std::int32_t>(skins.size()),
+                                   static_cast<std::int32_t>(vertexCount),
+                                   0,
+                                   0,
+                                   static_cast<std::int32_t>(words.size()),
+                                   static_cast<std::int32_t>(frames.size()),
+                                   static_cast<std::int32_t>(skinOffset),
+                                   static_cast<std::int32_t>(end),
+                                   static_cast<std::int32_t>(end),
+                                   static_cast<std::int32_t>(frameOffset),
+                                   static_cast<std::int32_t>(commandOffset),
+                                   static_cast<std::int32_t>(end)};
+  Put(out, 0, header, sizeof header);
+  Put(out, 0, "IDP2", 4);
+  for (std::size_t i = 0; i < skins.size(); ++i)
+    Put(out, skinOffset + 64 * i, skins[i].data(), std::min<std::size_t>(skins[i].size(), 64));
+  Put(out, commandOffset, words.data(), 4 * words.size());
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const MD2TestFrame& frame = frames[i];
+    const std::size_t at = frameOffset + frameSize * i;
+    Put(out, at, frame.scale, 12);
+    Put(out, at + 12, frame.translate, 12);
+    Put(out, at + 24, frame.name.data(), std::min<std::size_t>(frame.name.size(), 16));
+    for (std::size_t k = 0; k < frame.vertices.size(); ++k) {
+      const MD2TestVertex& v = frame.vertices[k];
+      const std::uint8_t packed[4] = {v.x, v.y, v.z, v.normal};
+      Put(out, at + 40 + 4 * k, packed, 4);
+    }
+  }
+  for (const auto& [offset, value] : fields) Put(out, static_cast<std::size_t>(offset), &value, 4);
+  return out;
+}
+
+MD2Builder TriangleModel() {
+  MD2TestFrame frame;
+  frame.name = "base";
+  frame.vertices = {{0, 0, 0, 0}, {10, 0, 0, 0}, {0, 10, 0, 0}};
+  MD2Builder builder;
+  builder.AddFrame(frame).AddCommand({false, {{0, 0, 0}, {1, 0, 1}, {0, 1, 2}}});
+  return builder;
+}
+
+std::int32_t FourCC(const char (&text)[5]) {
+  std::int32_t value;
+  std::memcpy(&value, text, 4);
+  return value;
+}
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace lvxtest

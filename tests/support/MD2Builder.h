@@ -1,0 +1,83 @@
+#pragma once
+// Builds small MD2 model files in memory: chosen frames, names, vertices, GL
+// commands and skins, laid out as header, skin names, commands, frames. Header
+// fields and command words can be overwritten afterwards to make lying files.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lvxtest {
+
+// Byte offsets of the header fields.
+enum MD2Field : int {
+  kMD2Identifier = 0,
+  kMD2Version = 4,
+  kMD2FrameSize = 16,
+  kMD2SkinCount = 20,
+  kMD2VertexCount = 24,
+  kMD2GLCommandCount = 36,
+  kMD2FrameCount = 40,
+  kMD2SkinOffset = 44,
+  kMD2FrameOffset = 56,
+  kMD2GLCommandOffset = 60,
+  kMD2EndOffset = 64,
+};
+
+struct MD2TestVertex {
+  std::uint8_t x = 0, y = 0, z = 0;
+  std::uint8_t normal = 0;
+};
+
+struct MD2TestFrame {
+  std::string name;  // up to 16 bytes; 16 leave no terminator
+  std::vector<MD2TestVertex> vertices;
+  float scale[3] = {1.0f, 1.0f, 1.0f};
+  float translate[3] = {0.0f, 0.0f, 0.0f};
+};
+
+struct MD2TestCommandVertex {
+  float s = 0.0f, t = 0.0f;
+  std::int32_t index = 0;
+};
+
+struct MD2TestCommand {
+  bool fan = false;
+  std::vector<MD2TestCommandVertex> vertices;
+};
+
+class MD2Builder {
+ public:
+  // Skin names up to 64 bytes; 64 leave no terminator.
+  MD2Builder& AddSkin(const std::string& name);
+  MD2Builder& AddFrame(const MD2TestFrame& frame);
+  // Frames named base + first, base + (first + 1), ... with the given vertices.
+  MD2Builder& AddFrames(const std::string& base, int first, int count,
+                        const std::vector<MD2TestVertex>& vertices = {{}});
+  MD2Builder& AddCommand(const MD2TestCommand& command);
+  // Replaces the command words (count, then s, t, index per vertex, ...);
+  // nothing is appended, not even the closing 0.
+  MD2Builder& SetCommandWords(const std::vector<std::int32_t>& words);
+  // Overwrites a header field after the layout is made.
+  MD2Builder& SetField(MD2Field field, std::int32_t value);
+
+  std::vector<std::uint8_t> Build() const;
+
+ private:
+  std::vector<std::string> skins;
+  std::vector<MD2TestFrame> frames;
+  std::vector<MD2TestCommand> commands;
+  std::optional<std::vector<std::int32_t>> commandWords;
+  std::map<int, std::int32_t> fields;
+};
+
+// A model of one triangle strip over three vertices in a frame named "base".
+MD2Builder TriangleModel();
+
+// The identifier field holding four characters.
+std::int32_t FourCC(const char (&text)[5]);
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+}  // namespace lvxtest
