@@ -4,7 +4,7 @@
 #include <new>
 
 bool CDIBitmap::IsSizeAllowed(std::int64_t width, std::int64_t height) {
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return false;
+  if (width <= 0 || height <= 0) return false;
   const std::int64_t rowBytes = (width * 3 + 3) & ~std::int64_t{3};
   return rowBytes * height <= static_cast<std::int64_t>(kMaxBytes);
 }

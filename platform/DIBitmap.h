@@ -8,10 +8,9 @@
 
 class CDIBitmap {
  public:
-  // Largest side and largest pixel memory a bitmap may have, so that a lying
-  // file header cannot ask for gigabytes.
-  static constexpr int kMaxSide = 16384;
-  static constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
+  // Largest pixel memory a bitmap may have (an 8192 x 8192 picture), so that
+  // a lying file header cannot ask for gigabytes.
+  static constexpr std::size_t kMaxBytes = std::size_t{8192} * 8192 * 3;
 
   // Bytes per row of a picture of the given width.
   static int RowBytes(int width) { return (width * 3 + 3) & ~3; }

@@ -1,19 +1,69 @@
 #include "platform/PictureFile.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/DIBitmap.h"
 
+namespace {
+
+// Longest side the reader is asked to decode.
+constexpr int kMaxSide = 16384;
+
+std::uint32_t Little(const unsigned char* p, int bytes) {
+  std::uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | p[i];
+  return value;
+}
+
+// An uncompressed BMP must hold all its rows; the reader would otherwise
+// allocate for the size its header claims and hand back a half-filled picture.
+bool UncompressedPixelsFit(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  unsigned char h[54] = {};
+  const qint64 got = file.read(reinterpret_cast<char*>(h), sizeof h);
+  if (got < 26 || h[0] != 'B' || h[1] != 'M') return true;  // not a BMP: the reader decides
+  const std::uint32_t infoSize = Little(h + 14, 4);
+  std::int64_t width = 0, height = 0, bitsPerPixel = 0;
+  if (infoSize == 12) {
+    width = Little(h + 18, 2);
+    height = Little(h + 20, 2);
+    bitsPerPixel = Little(h + 24, 2);
+  } else if (infoSize >= 40 && got >= 54) {
+    const std::uint32_t compression = Little(h + 30, 4);
+    if (compression != 0 && compression != 3) return true;  // compressed: the size cap guards
+    width = static_cast<std::int32_t>(Little(h + 18, 4));
+    height = std::abs(static_cast<std::int64_t>(static_cast<std::int32_t>(Little(h + 22, 4))));
+    bitsPerPixel = Little(h + 28, 2);
+  } else {
+    return true;
+  }
+  const std::int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+  return Little(h + 10, 4) + rowBytes * height <= file.size();
+}
+
+}  // namespace
+
 bool LoadPictureFile(const std::string& path, CDIBitmap& picture) {
   picture.Clear();
-  QImageReader reader(QString::fromLocal8Bit(path.c_str()));
+  const QString name = QString::fromLocal8Bit(path.c_str());
+  QImageReader reader(name);
   reader.setAutoTransform(false);
-  // The size comes from the header; check it before the reader allocates.
+  // The size comes from the header (negative height for top-down files);
+  // check it before the reader allocates.
   const QSize size = reader.size();
-  if (!size.isValid() || !CDIBitmap::IsSizeAllowed(size.width(), size.height())) return false;
-  reader.setAllocationLimit(static_cast<int>(CDIBitmap::kMaxBytes >> 20) * 2);
+  const int width = std::abs(size.width()), height = std::abs(size.height());
+  if (width > kMaxSide || height > kMaxSide || !CDIBitmap::IsSizeAllowed(width, height) ||
+      !UncompressedPixelsFit(name)) {
+    return false;
+  }
+  // Room for the picture at 32 bits per pixel, in megabytes.
+  reader.setAllocationLimit(static_cast<int>(CDIBitmap::kMaxBytes / 3 * 4 >> 20));
   QImage image;
   if (!reader.read(&image) || image.isNull()) return false;
   image = image.convertToFormat(QImage::Format_BGR888);

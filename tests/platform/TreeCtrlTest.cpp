@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "platform/TreeCtrl.h"
+
+namespace {
+
+std::string Children(const CTreeCtrl& tree, HTREEITEM parent) {
+  std::string text;
+  for (HTREEITEM item = tree.GetChildItem(parent); item != nullptr;
+       item = tree.GetNextSiblingItem(item)) {
+    text += (text.empty() ? "" : " ") + tree.GetItemText(item);
+  }
+  return text;
+}
+
+TEST(TreeCtrlTest, InsertPositionsAndSiblingWalks) {
+  CTreeCtrl tree;
+  HTREEITEM b = tree.InsertItem("b");
+  HTREEITEM d = tree.InsertItem("d", TVI_ROOT, TVI_LAST);
+  tree.InsertItem("a", TVI_ROOT, TVI_FIRST);
+  HTREEITEM c = tree.InsertItem("c", TVI_ROOT, b);
+  EXPECT_EQ(Children(tree, TVI_ROOT), "a b c d");
+  EXPECT_EQ(tree.GetRootItem(), tree.GetChildItem(TVI_ROOT));
+  // A walk that is interrupted by an insertion still sees the new order.
+  EXPECT_EQ(tree.GetNextSiblingItem(b), c);
+  tree.InsertItem("bb", TVI_ROOT, b);
+  EXPECT_EQ(tree.GetItemText(tree.GetNextSiblingItem(b)), "bb");
+  EXPECT_EQ(tree.GetNextSiblingItem(d), nullptr);
+  tree.InsertItem("c1", c);
+  tree.InsertItem("c2", c);
+  EXPECT_EQ(Children(tree, c), "c1 c2");
+  EXPECT_EQ(tree.GetChildItem(d), nullptr);
+}
+
+TEST(TreeCtrlTest, ItemsKeepDataAndTheirTextsByteForByte) {
+  CTreeCtrl tree;
+  const std::string bytes = "name\xff\x01";
+  HTREEITEM item = tree.InsertItem(bytes);
+  EXPECT_EQ(tree.GetItemText(item), bytes);
+  EXPECT_EQ(tree.GetItemData(item), 0u);
+  int target = 0;
+  EXPECT_TRUE(tree.SetItemData(item, reinterpret_cast<DWORD_PTR>(&target)));
+  EXPECT_EQ(tree.GetItemData(item), reinterpret_cast<DWORD_PTR>(&target));
+  tree.SelectItem(item);
+  EXPECT_EQ(tree.GetSelectedItem(), item);
+  EXPECT_TRUE(tree.DeleteAllItems());
+  EXPECT_EQ(tree.GetRootItem(), nullptr);
+}
+
+TEST(TreeCtrlTest, SortChildrenSortsOneLevelIgnoringCaseFirst) {
+  CTreeCtrl tree;
+  HTREEITEM z = tree.InsertItem("zeta");
+  tree.InsertItem("b");
+  tree.InsertItem("Alpha");
+  tree.InsertItem("B");
+  tree.InsertItem("y", z);
+  tree.InsertItem("x", z);
+  EXPECT_TRUE(tree.SortChildren(TVI_ROOT));
+  EXPECT_EQ(Children(tree, TVI_ROOT), "Alpha B b zeta");
+  EXPECT_EQ(Children(tree, z), "y x");
+  tree.SortChildren(z);
+  EXPECT_EQ(Children(tree, z), "x y");
+}
+
+}  // namespace
