@@ -1,6 +1,8 @@
 #include "platform/GLContext.h"
 
+#include <QCoreApplication>
 #include <QOffscreenSurface>
+#include <QPointer>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 #include <QWindow>
@@ -25,9 +27,25 @@ QSurfaceFormat CGLContext::DefaultFormat() {
   return format;
 }
 
+namespace {
+// Display lists and textures are built once for the whole program, in whatever
+// context is current; every context shares them through one root context that
+// lives as long as the application.
+QOpenGLContext* ShareRoot() {
+  static QPointer<QOpenGLContext> root;
+  if (!root && QCoreApplication::instance() != nullptr) {
+    root = new QOpenGLContext(QCoreApplication::instance());
+    root->setFormat(CGLContext::DefaultFormat());
+    if (!root->create()) delete root;
+  }
+  return root;
+}
+}  // namespace
+
 bool CGLContext::Create() {
   context = std::make_unique<QOpenGLContext>();
   context->setFormat(DefaultFormat());
+  context->setShareContext(ShareRoot());
   if (!context->create()) {
     context.reset();
     return false;
@@ -65,9 +83,12 @@ bool CGLContext::BeginPaint(QWindow* window) {
   return true;
 }
 
-void CGLContext::EndPaint(bool swap) {
+void CGLContext::SwapBuffers() {
+  if (paintWindow != nullptr) context->swapBuffers(paintWindow);
+}
+
+void CGLContext::EndPaint() {
   if (paintWindow == nullptr) return;
-  if (swap) context->swapBuffers(paintWindow);
   paintWindow = nullptr;
   if (Nesting() > 0)
     context->makeCurrent(offscreen.get());

@@ -26,9 +26,10 @@ class CGLContext : public CRenderContext {
   bool IsValid() const override;
   QOpenGLContext* Context() const { return context.get(); }
 
-  // Paint bracket on a window surface; EndPaint swaps the buffers.
+  // Paint bracket on a window surface.
   bool BeginPaint(QWindow* window);
-  void EndPaint(bool swap = true);
+  void SwapBuffers();
+  void EndPaint();
   bool IsPainting() const { return paintWindow != nullptr; }
 
  protected:

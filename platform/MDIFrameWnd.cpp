@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QScreen>
 #include <QStatusBar>
 
 CMDIFrameWnd::CMDIFrameWnd() : window(std::make_unique<QMainWindow>()) {
@@ -36,4 +37,8 @@ int CMDIFrameWnd::AddPane(int minimumWidth) {
   return static_cast<int>(panes.size()) - 1;
 }
 
-void CMDIFrameWnd::ShowMaximized() { window->showMaximized(); }
+void CMDIFrameWnd::ShowMaximized() {
+  // Without a window manager "maximised" means nothing, so fill the screen too.
+  if (const QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
+  window->showMaximized();
+}

@@ -78,6 +78,10 @@ bool COGLView::OnCreateHeadless() {
 bool COGLView::CreateFontLists() {
   if (!MakeCurrent()) return false;
   const bool built = UseFontBitmaps("Arial", 10, 0, 255, kFontListBase);
+  // Code 255 has no glyph list; an empty one keeps later lists from taking
+  // its name, so that the code draws nothing.
+  glNewList(kFontListBase + 255, GL_COMPILE);
+  glEndList();
   ReleaseCurrent();
   return built;
 }
@@ -152,8 +156,9 @@ void COGLView::OnDraw() {
   if (showFrameTime) timer.StartGL(false);
   if (!context->BeginPaint(surface)) return;
   DrawFrame();
-  context->EndPaint(true);
+  context->SwapBuffers();
   CheckGLErrors("After OnDraw");
+  context->EndPaint();
   if (showFrameTime) {
     timer.StopGL();
     timer.Report(CFrameTimer::ToCaption);
