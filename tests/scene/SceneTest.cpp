@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "assets/OGLMD2.h"
+#include "assets/OGLPakFile.h"
 #include "assets/OGLTexture2D.h"
 #include "core/OGLVector.h"
 #include "scene/OGLLight.h"
 #include "scene/OGLPlane.h"
 #include "scene/OGLQuadricShapes.h"
 #include "scene/OGLScene.h"
+#include "tests/support/FileBuilders.h"
 #include "tests/support/GLTest.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -469,9 +471,20 @@ TEST_F(SceneTest, TextureQualityReachesSceneTexturesAndModelSkins) {
   EXPECT_EQ(TextureParameter(names[0], GL_TEXTURE_MAG_FILTER), GL_NEAREST);
 }
 
-TEST_F(SceneTest, AFailedArchiveLeavesTheSceneWithoutOne) {
+TEST_F(SceneTest, ANewArchiveReplacesTheOldOneAndAFailedOneLeavesNone) {
+  const std::string path = lvxtest::WriteTempFile(
+      "scene.pak", lvxtest::BuildPak({{"models/a/tris.md2", lvxtest::Bytes(8, 1)}}));
+  ASSERT_TRUE(scene->LoadPakFile(path));
+  ASSERT_NE(scene->pakFile, nullptr);
+  EXPECT_EQ(scene->pakFile->entryCount, 1);
+  // A model read from the archive refers to it.
+  auto* model = new COGLMD2;
+  model->pakFile = scene->pakFile.get();
+  scene->AddObject(model);
+
   EXPECT_FALSE(scene->LoadPakFile(lvxtest::TempPath("missing.pak")));
   EXPECT_EQ(scene->pakFile, nullptr);
+  EXPECT_EQ(model->pakFile, nullptr) << "left pointing at the deleted archive";
 }
 
 // Counts the scene's requests to redraw its view.
