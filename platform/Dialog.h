@@ -21,6 +21,8 @@ class CDialog : public QDialog {
   // The control with that id while the dialog runs (null before the first run).
   QWidget* GetDlgItem(int id) const;
   void EndDialog(int result) { done(result); }
+  // Escape and the window's close button cancel through OnCancel.
+  void reject() override { OnCancel(); }
 
  protected:
   virtual void OnInitDialog() {}
@@ -28,8 +30,6 @@ class CDialog : public QDialog {
   virtual void OnCancel();
   // Push-button clicks; the base routes IDOK and IDCANCEL.
   virtual void OnButtonClicked(int id);
-  // Escape and the window's close button.
-  void reject() override { OnCancel(); }
 
  private:
   void Initialise();

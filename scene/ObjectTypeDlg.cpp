@@ -6,6 +6,7 @@
 #include "scene/OGLBox.h"
 #include "scene/OGLPlane.h"
 #include "scene/OGLQuadricShapes.h"
+#include "scene/OGLText.h"
 #include "scene/SceneDialogTemplates.h"
 
 namespace {
@@ -46,6 +47,8 @@ std::unique_ptr<COGLObject> CreateObjectOfType(int type) {
       return std::make_unique<COGLLeftWall>();
     case 6:
       return std::make_unique<COGLCeiling>();
+    case 7:
+      return std::make_unique<COGLText>("", "Arial", 0.5f);
     case 8:
       return std::make_unique<COGLRod>();
     case 9:
