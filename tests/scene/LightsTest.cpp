@@ -93,6 +93,7 @@ TEST_F(LightsTest, SpotLightShinesAlongItsMarkersWideEnd) {
   ExpectVector(position, 0, 1, 3);
   EXPECT_FLOAT_EQ(position[3], 1.0f);
   EXPECT_FLOAT_EQ(cutoff, 30.0f);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 
   spot.marker->rotation[1] = 90;
   spot.UpdateSpotDirection();

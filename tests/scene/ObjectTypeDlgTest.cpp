@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,6 +143,20 @@ TEST_F(TypeDialogTest, LightDialogAsksForASelectionAndDoubleClickAddsASpotLight)
   EXPECT_FLOAT_EQ(spot->marker->position[1], 1.0f);
   EXPECT_FLOAT_EQ(spot->marker->position[2], 3.0f);
   EXPECT_NEAR(spot->direction[2], -1.0f, 1e-5f);
+}
+
+TEST_F(TypeDialogTest, DoModalReturnsHowTheDialogWasClosed) {
+  CLightTypeDlg dialog;
+  QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(dialog.TakeResult(), nullptr);
+
+  QTimer::singleShot(0, &dialog, [&] {
+    dynamic_cast<CListBox*>(dialog.GetDlgItem(IDC_LIGHT_TYPE_LIST))->SetCurSel(0);
+    QTest::keyClick(&dialog, Qt::Key_Return);  // the default button is OK
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_TRUE(IsKindOf<COGLPointLight>(dialog.TakeResult().get()));
 }
 
 TEST_F(TypeDialogTest, LightDialogDiscardsALightWithoutASlot) {

@@ -213,6 +213,31 @@ TEST_F(ShapesTest, TexturedCylinderKeepsBothCapsInPlace) {
   EXPECT_NEAR(bounds.max.z, 2, kTolerance);
 }
 
+TEST_F(ShapesTest, PlaneSelectionIsLiftedOffThePlane) {
+  COGLPlane plane;
+  const auto bounds = BoundsOf(Feedback([&] { plane.RenderSelection(); }));
+  ExpectNear(bounds.min, -3, -3, 0.01f, "min");
+  ExpectNear(bounds.max, 3.2f, 3.2f, 0.21f, "max");  // with the axis markers
+}
+
+TEST_F(ShapesTest, TransparentShapesWithTheirOwnRenderEndBlending) {
+  COGLCylinder cylinder;
+  COGLPlane complexPlane;
+  complexPlane.SetComplex(true);
+  for (COGLObject* object :
+       {static_cast<COGLObject*>(&cylinder), static_cast<COGLObject*>(&complexPlane)}) {
+    SCOPED_TRACE(object->name);
+    object->transparent = true;
+    Feedback([&] {
+      object->Render(RENDER_MATERIAL);
+      GLboolean depthWrites = GL_FALSE;
+      glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+      EXPECT_TRUE(depthWrites);
+      EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    });
+  }
+}
+
 TEST_F(ShapesTest, PlanesKeepTheirZScaleAtOneAndReportZero) {
   COGLPlane plane;
   plane.SetScaleZ(5);
