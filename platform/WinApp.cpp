@@ -36,18 +36,21 @@ class CIdleInputFilter : public QObject {
 CWinApp* CWinApp::instance = nullptr;
 
 CWinApp::CWinApp(int& argc, char** argv) {
-  application = std::make_unique<QApplication>(argc, argv);
+  // Tests already run inside a QApplication; the program makes its own.
+  if (QCoreApplication::instance() == nullptr)
+    application = std::make_unique<QApplication>(argc, argv);
   for (int i = 0; i < argc; ++i) arguments.emplace_back(argv[i]);
   idleTimer = std::make_unique<QTimer>();
   idleTimer->setTimerType(Qt::PreciseTimer);
   QObject::connect(idleTimer.get(), &QTimer::timeout, [this] { IdleTick(); });
   inputFilter = std::make_unique<CIdleInputFilter>(this);
-  application->installEventFilter(inputFilter.get());
+  QCoreApplication::instance()->installEventFilter(inputFilter.get());
   instance = this;
 }
 
 CWinApp::~CWinApp() {
-  if (application) application->removeEventFilter(inputFilter.get());
+  if (QCoreApplication::instance() != nullptr)
+    QCoreApplication::instance()->removeEventFilter(inputFilter.get());
   idleTimer.reset();
   if (instance == this) instance = nullptr;
 }
@@ -75,7 +78,7 @@ void CWinApp::IdleTick() {
 int CWinApp::Run() {
   if (!InitInstance()) return ExitInstance() == 0 ? 1 : ExitInstance();
   RequestIdle();
-  const int code = application->exec();
+  const int code = QCoreApplication::exec();
   const int exitCode = ExitInstance();
   return code != 0 ? code : exitCode;
 }

@@ -33,7 +33,6 @@ class CWinApp {
   int IdleInterval() const;
 
   const std::vector<std::string>& Arguments() const { return arguments; }
-  QApplication* Application() const { return application.get(); }
 
  private:
   void IdleTick();

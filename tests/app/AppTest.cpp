@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/OGLApp.h"
+#include "assets/OGLMD2.h"
+#include "assets/OGLPakFile.h"
+#include "scene/OGLScene.h"
+#include "tests/support/FileBuilders.h"
+#include "tests/support/MD2Builder.h"
+#include "tests/support/TestEnvironment.h"
+#include "view/OGLView.h"
+
+namespace {
+
+// Starts the program's application object inside the test's QApplication.
+class AppTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<COGLApp> Start(std::vector<std::string> files) {
+    lvxtest::ClearMessages();
+    static int argc = 1;
+    static char name[] = "lumivex";
+    static char* argv[] = {name, nullptr};
+    auto app = std::make_unique<COGLApp>(argc, argv, std::move(files));
+    EXPECT_TRUE(app->InitInstance());
+    return app;
+  }
+
+  std::string ModelFile(const std::string& name, const std::string& folder) {
+    const std::string dir = lvxtest::TempPath(folder);
+    std::filesystem::create_directories(dir);
+    const std::string path = dir + "/" + name;
+    lvxtest::WriteWholeFile(path, lvxtest::TriangleModel().Build());
+    return path;
+  }
+};
+
+TEST_F(AppTest, FilesOnTheCommandLineOpenInOrder) {
+  const std::string first = ModelFile("tris.md2", "alpha");
+  const std::string second = ModelFile("TRIS.MD2", "beta");
+  auto app = Start({first, lvxtest::TempPath("notes.txt"), second});
+  COGLView* view = app->ActiveView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->scene->objects.size(), 2u);
+  auto folderOf = [](const std::string& path) {
+    return std::filesystem::path(path).parent_path().filename().string();
+  };
+  EXPECT_EQ(view->scene->objects[0]->name, folderOf(first));
+  EXPECT_EQ(view->scene->objects[1]->name, folderOf(second));
+  // The last model opened is the selection; the ".txt" did nothing at all.
+  EXPECT_EQ(view->selectedItem, view->scene->objects[1]);
+  EXPECT_EQ(app->RecentFiles().Entries().front(), second);
+}
+
+TEST_F(AppTest, AnArchiveInCapitalsOpensAndOnlyOnceANewSceneWindow) {
+  const auto pak = lvxtest::BuildPak({{"models/robot/tris.md2", lvxtest::TriangleModel().Build()}});
+  const std::string path = lvxtest::WriteTempFile("GAME.PAK", pak);
+  auto app = Start({path});
+  COGLView* view = app->ActiveView();
+  ASSERT_NE(view->scene->pakFile, nullptr);
+  EXPECT_EQ(view->scene->pakFile->entryCount, 1);
+  EXPECT_TRUE(view->scene->objects.empty());
+  EXPECT_EQ(app->RecentFiles().Entries().front(), path);
+
+  app->OnFileNew();  // the scene window exists already
+  EXPECT_EQ(app->ActiveView(), view);
+  EXPECT_TRUE(app->OnIdle(0));  // idle keeps asking while a view exists
+}
+
+TEST_F(AppTest, AFailedModelAddsNothingAndStaysOutOfTheRecentList) {
+  const std::string broken = lvxtest::WriteTempFile("broken.md2", {'I', 'D', 'P', '2'});
+  auto app = Start({broken});
+  EXPECT_TRUE(app->ActiveView()->scene->objects.empty());
+  EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{"Not a valid MD2 File"});
+  for (const auto& entry : app->RecentFiles().Entries()) EXPECT_NE(entry, broken);
+}
+
+}  // namespace
