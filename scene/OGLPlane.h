@@ -23,7 +23,7 @@ class COGLPlane : public COGLObject {
   // test. Needs a current GL context; leaves the modelview matrix unchanged.
   void GetPlaneEquation(float out[4]) const;
 
-  unsigned int gridList;
+  unsigned int gridList = 0;
   bool complex = false;
 
  protected:
