@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <new>
 #include <vector>
 
 #include "platform/MessageBox.h"
@@ -22,38 +24,6 @@ const char* const kProcessingError = "An error occured while processing the bitm
 // 63 takes two bytes.
 std::int64_t MostPixelsFrom(std::int64_t n) { return n / 2 * 63 + n % 2; }
 
-// Reads the bytes [offset, offset + length) of a file in chunks and never
-// past them.
-class BoundedReader {
- public:
-  BoundedReader(std::FILE* file, long offset, long length)
-      : file(file), remaining(length), ok(std::fseek(file, offset, SEEK_SET) == 0) {}
-
-  bool Next(std::uint8_t& byte) {
-    if (position == filled && !Refill()) return false;
-    byte = buffer[position++];
-    return true;
-  }
-
- private:
-  bool Refill() {
-    if (!ok || remaining <= 0) return false;
-    const std::size_t want = static_cast<std::size_t>(std::min<long>(remaining, sizeof buffer));
-    filled = std::fread(buffer, 1, want, file);
-    position = 0;
-    remaining -= static_cast<long>(filled);
-    if (filled < want) remaining = 0;
-    return filled > 0;
-  }
-
-  std::FILE* file;
-  long remaining;
-  bool ok;
-  std::uint8_t buffer[1 << 16];
-  std::size_t position = 0;
-  std::size_t filled = 0;
-};
-
 bool ReadAt(std::FILE* file, long offset, void* to, std::size_t count) {
   return std::fseek(file, offset, SEEK_SET) == 0 && std::fread(to, 1, count, file) == count;
 }
@@ -63,22 +33,32 @@ long FileLength(std::FILE* file) {
   return std::ftell(file);
 }
 
-// Run-length decoding into exactly indices.size() palette indices; false when
-// the data ends first.
-bool DecodeRuns(BoundedReader& reader, std::vector<std::uint8_t>& indices) {
-  std::size_t produced = 0;
-  std::uint8_t c = 0;
-  while (produced < indices.size()) {
-    if (!reader.Next(c)) return false;
-    if ((c & 0xC0) == 0xC0) {
-      std::uint8_t value = 0;
-      if (!reader.Next(value)) return false;
-      const std::size_t run = std::min<std::size_t>(c & 0x3F, indices.size() - produced);
-      std::fill_n(indices.begin() + static_cast<std::ptrdiff_t>(produced), run, value);
-      produced += run;
-    } else {
-      indices[produced++] = c;
+// Memory for a file's real bytes may still run out; that is a failed load.
+bool TryResize(std::vector<std::uint8_t>& bytes, std::size_t size) {
+  try {
+    bytes.resize(size);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+// Run-length decoding of [from, end) into exactly indices.size() palette
+// indices; false when the data ends first.
+bool DecodeRuns(const std::uint8_t* from, const std::uint8_t* end,
+                std::vector<std::uint8_t>& indices) {
+  std::uint8_t* to = indices.data();
+  std::uint8_t* const last = to + indices.size();
+  while (to < last) {
+    if (from == end) return false;
+    const std::uint8_t c = *from++;
+    if ((c & 0xC0) != 0xC0) {
+      *to++ = c;
+      continue;
     }
+    if (from == end) return false;
+    const std::uint8_t value = *from++;
+    to = std::fill_n(to, std::min<std::ptrdiff_t>(c & 0x3F, last - to), value);
   }
   return true;
 }
@@ -130,7 +110,7 @@ int COGLImage::RowBytes(int width) { return CDIBitmap::RowBytes(width); }
 
 int COGLImage::LoadBMP() {
   CDIBitmap decoded;
-  if (!LoadPictureFile(path, decoded)) {
+  if (!LoadBitmapFile(path, decoded)) {
     AfxMessageBox(kCouldNotLoad);
     return 0;
   }
@@ -138,42 +118,49 @@ int COGLImage::LoadBMP() {
 }
 
 int COGLImage::LoadPCX(std::FILE* file, long offset, long length) {
-  // Check the header against the bytes really there before allocating.
   const auto fail = [] {
     AfxMessageBox(kCouldNotLoad);
     return 0;
   };
+  // The entry must lie in the file, and the header must claim no more pixels
+  // than its bytes can give, before anything is allocated for them.
   if (file == nullptr || offset < 0 || length < kPcxHeaderBytes + kPcxPaletteBytes) return fail();
   const long fileLength = FileLength(file);
   if (fileLength < 0 || offset > fileLength || length > fileLength - offset) return fail();
-  std::uint8_t extent[4];
-  if (!ReadAt(file, offset + 8, extent, sizeof extent)) return fail();
+  std::vector<std::uint8_t> entry;
+  if (!TryResize(entry, static_cast<std::size_t>(length)) ||
+      !ReadAt(file, offset, entry.data(), entry.size())) {
+    return fail();
+  }
   // The minimum coordinates are taken to be 0; sizes wrap as 16-bit numbers.
-  const int w0 = static_cast<std::uint16_t>(Little16(extent) + 1);
-  const int h0 = static_cast<std::uint16_t>(Little16(extent + 2) + 1);
+  const int w0 = static_cast<std::uint16_t>(Little16(&entry[8]) + 1);
+  const int h0 = static_cast<std::uint16_t>(Little16(&entry[10]) + 1);
   const std::int64_t pixels = std::int64_t{w0} * h0;
   if (pixels == 0 || pixels > MostPixelsFrom(length - kPcxHeaderBytes) ||
       !CDIBitmap::IsSizeAllowed(w0, h0)) {
     return fail();
   }
 
-  std::vector<std::uint8_t> indices(static_cast<std::size_t>(pixels));
-  BoundedReader runs(file, offset + kPcxHeaderBytes, length - kPcxHeaderBytes);
-  if (!DecodeRuns(runs, indices)) return fail();
-  std::uint8_t palette[kPcxPaletteBytes];
-  if (!ReadAt(file, offset + length - kPcxPaletteBytes, palette, sizeof palette)) return fail();
+  std::vector<std::uint8_t> indices;
+  if (!TryResize(indices, static_cast<std::size_t>(pixels)) ||
+      !DecodeRuns(entry.data() + kPcxHeaderBytes, entry.data() + entry.size(), indices)) {
+    return fail();
+  }
+  // The palette (red, green, blue) in the stored order of blue, green, red.
+  const std::uint8_t* palette = entry.data() + entry.size() - kPcxPaletteBytes;
+  std::uint8_t bgr[256][3];
+  for (int i = 0; i < 256; ++i) {
+    bgr[i][0] = palette[3 * i + 2];
+    bgr[i][1] = palette[3 * i + 1];
+    bgr[i][2] = palette[3 * i];
+  }
 
   CDIBitmap decoded;
   if (!decoded.Create(w0, h0)) return fail();
   const std::uint8_t* index = indices.data();
   for (int row = 0; row < h0; ++row) {
     std::uint8_t* pixel = decoded.Row(h0 - 1 - row);  // the top row is stored last
-    for (int x = 0; x < w0; ++x, pixel += 3) {
-      const std::uint8_t* rgb = palette + 3 * *index++;
-      pixel[0] = rgb[2];
-      pixel[1] = rgb[1];
-      pixel[2] = rgb[0];
-    }
+    for (int x = 0; x < w0; ++x, pixel += 3) std::memcpy(pixel, bgr[*index++], 3);
   }
   return StoreDecoded(decoded);
 }

@@ -20,14 +20,15 @@ std::uint32_t Little(const unsigned char* p, int bytes) {
   return value;
 }
 
-// An uncompressed BMP must hold all its rows; the reader would otherwise
-// allocate for the size its header claims and hand back a half-filled picture.
-bool UncompressedPixelsFit(const QString& path) {
+// True for a file that starts like a BMP and, when uncompressed, holds all the
+// rows its header claims; the reader would otherwise allocate for the claimed
+// size and hand back a half-filled picture.
+bool IsCompleteBitmapFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   unsigned char h[54] = {};
   const qint64 got = file.read(reinterpret_cast<char*>(h), sizeof h);
-  if (got < 26 || h[0] != 'B' || h[1] != 'M') return true;  // not a BMP: the reader decides
+  if (got < 26 || h[0] != 'B' || h[1] != 'M') return false;
   const std::uint32_t infoSize = Little(h + 14, 4);
   std::int64_t width = 0, height = 0, bitsPerPixel = 0;
   if (infoSize == 12) {
@@ -41,25 +42,27 @@ bool UncompressedPixelsFit(const QString& path) {
     height = std::abs(static_cast<std::int64_t>(static_cast<std::int32_t>(Little(h + 22, 4))));
     bitsPerPixel = Little(h + 28, 2);
   } else {
-    return true;
+    return true;  // the reader refuses what it does not know
   }
+  if (width > kMaxSide || height > kMaxSide || bitsPerPixel > 32) return false;
   const std::int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
   return Little(h + 10, 4) + rowBytes * height <= file.size();
 }
 
 }  // namespace
 
-bool LoadPictureFile(const std::string& path, CDIBitmap& picture) {
+bool LoadBitmapFile(const std::string& path, CDIBitmap& picture) {
   picture.Clear();
   const QString name = QString::fromLocal8Bit(path.c_str());
-  QImageReader reader(name);
+  if (!IsCompleteBitmapFile(name)) return false;
+  QImageReader reader(name, "bmp");
+  reader.setDecideFormatFromContent(false);
   reader.setAutoTransform(false);
   // The size comes from the header (negative height for top-down files);
   // check it before the reader allocates.
   const QSize size = reader.size();
   const int width = std::abs(size.width()), height = std::abs(size.height());
-  if (width > kMaxSide || height > kMaxSide || !CDIBitmap::IsSizeAllowed(width, height) ||
-      !UncompressedPixelsFit(name)) {
+  if (width > kMaxSide || height > kMaxSide || !CDIBitmap::IsSizeAllowed(width, height)) {
     return false;
   }
   // Room for the picture at 32 bits per pixel, in megabytes.

@@ -215,7 +215,7 @@ TEST_F(ImageTest, LoadChoosesTheReaderByExtensionIgnoringCase) {
 
 TEST_F(ImageTest, BmpVariantsTheReaderKnows) {
   for (auto kind : {lvxtest::BmpKind::Bgr24BottomUp, lvxtest::BmpKind::Bgr24TopDown,
-                    lvxtest::BmpKind::Bgra32, lvxtest::BmpKind::Palette8}) {
+                    lvxtest::BmpKind::Bgra32, lvxtest::BmpKind::Palette8, lvxtest::BmpKind::Rle8}) {
     SCOPED_TRACE(static_cast<int>(kind));
     COGLImage image;
     ASSERT_EQ(image.Load(lvxtest::WriteTempFile(

@@ -112,7 +112,8 @@ Rgb PatternPixel(int x, int y) {
 Bytes BuildBMP(int width, int height, const PixelFunction& pixel, BmpKind kind) {
   std::vector<Rgb> colours;
   std::map<std::uint32_t, std::uint8_t> indexOf;
-  if (kind == BmpKind::Palette8) {
+  const bool indexed = kind == BmpKind::Palette8 || kind == BmpKind::Rle8;
+  if (indexed) {
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
         const Rgb c = pixel(x, y);
@@ -123,7 +124,7 @@ Bytes BuildBMP(int width, int height, const PixelFunction& pixel, BmpKind kind) 
       }
     }
   }
-  const int bitsPerPixel = kind == BmpKind::Bgra32 ? 32 : kind == BmpKind::Palette8 ? 8 : 24;
+  const int bitsPerPixel = kind == BmpKind::Bgra32 ? 32 : indexed ? 8 : 24;
   const std::size_t rowBytes =
       (static_cast<std::size_t>(width) * bitsPerPixel / 8 + 3) & ~std::size_t{3};
   const std::uint32_t paletteBytes = static_cast<std::uint32_t>(colours.size() * 4);
@@ -150,15 +151,28 @@ Bytes BuildBMP(int width, int height, const PixelFunction& pixel, BmpKind kind) 
     Bytes line;
     for (int x = 0; x < width; ++x) {
       const Rgb c = pixel(x, y);
-      if (kind == BmpKind::Palette8) {
-        line.push_back(indexOf.at((c.r << 16) | (c.g << 8) | c.b));
+      const std::uint8_t index = indexed ? indexOf.at((c.r << 16) | (c.g << 8) | c.b) : 0;
+      if (kind == BmpKind::Rle8) {
+        line.insert(line.end(), {1, index});  // a run of one
+      } else if (indexed) {
+        line.push_back(index);
       } else {
         line.insert(line.end(), {c.b, c.g, c.r});
         if (kind == BmpKind::Bgra32) line.push_back(0xFF);
       }
     }
-    line.resize(rowBytes, 0);
+    if (kind == BmpKind::Rle8) {
+      line.insert(line.end(), {0, 0});  // end of line
+    } else {
+      line.resize(rowBytes, 0);
+    }
     bmp.insert(bmp.end(), line.begin(), line.end());
+  }
+  if (kind == BmpKind::Rle8) {
+    bmp.insert(bmp.end(), {0, 1});  // end of bitmap
+    PutLE32(bmp, 30, 1);
+    PutLE32(bmp, 34, static_cast<std::uint32_t>(bmp.size() - pixelOffset));
+    PutLE32(bmp, 2, static_cast<std::uint32_t>(bmp.size()));
   }
   return bmp;
 }

@@ -52,9 +52,9 @@ struct Rgb {
 };
 // Colour of pixel (x, y), y counted from the top.
 using PixelFunction = std::function<Rgb(int x, int y)>;
-enum class BmpKind { Bgr24BottomUp, Bgr24TopDown, Bgra32, Palette8 };
-// An uncompressed BMP of the given kind. Palette8 takes the colours of the
-// pixels in order of appearance (at most 256).
+enum class BmpKind { Bgr24BottomUp, Bgr24TopDown, Bgra32, Palette8, Rle8 };
+// A BMP of the given kind, uncompressed but for Rle8. Palette8 and Rle8 take
+// the colours of the pixels in order of appearance (at most 256).
 Bytes BuildBMP(int width, int height, const PixelFunction& pixel,
                BmpKind kind = BmpKind::Bgr24BottomUp);
 // A colour pattern that differs in every pixel of small pictures.
