@@ -1,10 +1,8 @@
 // Loading, refusing, naming and animating MD2 models built in memory.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -15,6 +13,7 @@
 
 #include "assets/OGLMD2.h"
 #include "assets/OGLPakFile.h"
+#include "tests/support/FileBuilders.h"
 #include "tests/support/GLTest.h"
 #include "tests/support/MD2Builder.h"
 #include "tests/support/TestEnvironment.h"
@@ -24,46 +23,10 @@ using lvxtest::MD2TestFrame;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using lvxtest::Bytes;
 
-// A 2 x 2 PCX picture of palette index 1, red.
-Bytes SkinPCX() {
-  Bytes pcx(128, 0);
-  pcx[0] = 10;
-  pcx[1] = 5;
-  pcx[2] = 1;
-  pcx[3] = 8;
-  pcx[8] = 1;   // xmax
-  pcx[10] = 1;  // ymax
-  pcx[65] = 1;
-  pcx[66] = 2;
-  pcx.insert(pcx.end(), {1, 1, 1, 1, 12});
-  Bytes palette(768, 0);
-  palette[3] = 255;
-  pcx.insert(pcx.end(), palette.begin(), palette.end());
-  return pcx;
-}
-
-// A pak archive holding the entries in order, with the directory at the end.
-Bytes PakArchive(const std::vector<std::pair<std::string, Bytes>>& entries) {
-  Bytes pak(12, 0);
-  Bytes directory;
-  for (const auto& [name, data] : entries) {
-    PakEntry entry{};
-    std::memcpy(entry.name, name.data(), std::min(name.size(), sizeof entry.name));
-    entry.filePos = static_cast<std::int32_t>(pak.size());
-    entry.fileLen = static_cast<std::int32_t>(data.size());
-    pak.insert(pak.end(), data.begin(), data.end());
-    const auto* record = reinterpret_cast<const std::uint8_t*>(&entry);
-    directory.insert(directory.end(), record, record + sizeof entry);
-  }
-  const std::int32_t header[3] = {0, static_cast<std::int32_t>(pak.size()),
-                                  static_cast<std::int32_t>(directory.size())};
-  std::memcpy(pak.data(), header, sizeof header);
-  std::memcpy(pak.data(), "PACK", 4);
-  pak.insert(pak.end(), directory.begin(), directory.end());
-  return pak;
-}
+// A 2 x 2 skin picture.
+Bytes SkinPCX() { return lvxtest::BuildPCX(2, 2, {1, 1, 1, 1}, lvxtest::DistinctPalette()); }
 
 std::string TempFolder(const std::string& name) {
   const std::string folder = lvxtest::TempPath(name);
@@ -75,7 +38,7 @@ class MD2Test : public lvxtest::GLTest {
  protected:
   std::unique_ptr<COGLMD2> Load(const Bytes& bytes) {
     const std::string path = lvxtest::TempPath("tris.md2");
-    lvxtest::WriteBytes(path, bytes);
+    lvxtest::WriteWholeFile(path, bytes);
     auto model = std::make_unique<COGLMD2>();
     model->LoadFromFile(path);
     return model;
@@ -324,9 +287,9 @@ TEST_F(MD2Test, CommandListMayEndAtItsLastWordOrBeEmpty) {
 TEST_F(MD2Test, SkinsAreLookedForBesideTheModelByFileName) {
   const std::string folder = TempFolder("q2") + "b/";
   std::filesystem::create_directories(folder);
-  lvxtest::WriteBytes(folder + "skin.pcx", SkinPCX());
-  lvxtest::WriteBytes(folder + "tris.md2",
-                      lvxtest::TriangleModel().AddSkin("models/a/skin.pcx").Build());
+  lvxtest::WriteWholeFile(folder + "skin.pcx", SkinPCX());
+  lvxtest::WriteWholeFile(folder + "tris.md2",
+                          lvxtest::TriangleModel().AddSkin("models/a/skin.pcx").Build());
   COGLMD2 model;
   model.LoadFromFile(folder + "tris.md2");
   ASSERT_TRUE(model.loaded);
@@ -347,9 +310,10 @@ TEST_F(MD2Test, SkinsAreLookedForBesideTheModelByFileName) {
 TEST_F(MD2Test, SkinNamesAreReadWithinTheir64BytesAndUnreadableOnesStayListed) {
   const std::string folder = TempFolder("long");
   const std::string longName = std::string(60, 'k') + ".pcx";  // 64 bytes, no terminator
-  lvxtest::WriteBytes(folder + longName, SkinPCX());
-  lvxtest::WriteBytes(folder + "tris.md2",
-                      lvxtest::TriangleModel().AddSkin(longName).AddSkin("x/absent.pcx").Build());
+  lvxtest::WriteWholeFile(folder + longName, SkinPCX());
+  lvxtest::WriteWholeFile(
+      folder + "tris.md2",
+      lvxtest::TriangleModel().AddSkin(longName).AddSkin("x/absent.pcx").Build());
   COGLMD2 model;
   model.LoadFromFile(folder + "tris.md2");
   ASSERT_TRUE(model.loaded);
@@ -375,15 +339,12 @@ TEST_F(MD2Test, ModelWithoutSkinsLoadsUntexturedWithAMessage) {
 // models/a/skin.pcx; entryLength, when not negative, replaces the model entry's
 // length in the directory.
 std::string WriteArchive(const Bytes& model, std::int32_t entryLength = -1) {
-  Bytes archive = PakArchive({{"models/a/skin.pcx", SkinPCX()}, {"models/b/tris.md2", model}});
-  if (entryLength >= 0) {
-    std::int32_t dirOffset;
-    std::memcpy(&dirOffset, &archive[4], 4);
-    std::memcpy(&archive[static_cast<std::size_t>(dirOffset) + 64 + 60], &entryLength, 4);
-  }
-  const std::string path = lvxtest::TempPath("models.pak");
-  lvxtest::WriteBytes(path, archive);
-  return path;
+  Bytes archive =
+      lvxtest::BuildPak({{"models/a/skin.pcx", SkinPCX()}, {"models/b/tris.md2", model}});
+  if (entryLength >= 0)
+    lvxtest::PutLE32(archive, lvxtest::PakDirectoryOffset(archive) + 64 + 60,
+                     static_cast<std::uint32_t>(entryLength));
+  return lvxtest::WriteTempFile("models.pak", archive);
 }
 
 using MD2PakTest = MD2Test;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 
 namespace lvxtest {
 
@@ -117,7 +116,7 @@ std::vector<std::uint8_t> MD2Builder::Build() const {
 MD2Builder TriangleModel() {
   MD2TestFrame frame;
   frame.name = "base";
-  frame.vertices = {{0, 0, 0, 0}, {10, 0, 0, 0}, {0, 10, 0, 0}};
+  frame.vertices = {{0, 0, 0, 0}, {0, 10, 0, 0}, {0, 0, 10, 0}};
   MD2Builder builder;
   builder.AddFrame(frame).AddCommand({false, {{0, 0, 0}, {1, 0, 1}, {0, 1, 2}}});
   return builder;
@@ -127,12 +126,6 @@ std::int32_t FourCC(const char (&text)[5]) {
   std::int32_t value;
   std::memcpy(&value, text, 4);
   return value;
-}
-
-void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace lvxtest

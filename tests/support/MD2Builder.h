@@ -72,12 +72,11 @@ class MD2Builder {
   std::map<int, std::int32_t> fields;
 };
 
-// A model of one triangle strip over three vertices in a frame named "base".
+// A model of one triangle strip over three vertices in a frame named "base",
+// drawn facing the viewer: (0, 0, 0), (10, 0, 0), (0, -10, 0).
 MD2Builder TriangleModel();
 
 // The identifier field holding four characters.
 std::int32_t FourCC(const char (&text)[5]);
-
-void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace lvxtest

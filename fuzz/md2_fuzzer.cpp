@@ -1,0 +1,69 @@
+// Feeds MD2 models to the reader, then plays and draws what it accepted. An
+// input that starts with "PACK" is taken as a pak archive whose entries are
+// loaded as models (their skins looked up in the same archive); anything else
+// is one model read from memory. No GL context is current, so the GL calls
+// go nowhere while every vertex is still decoded.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "assets/OGLMD2.h"
+#include "assets/OGLPakFile.h"
+#include "fuzz/FuzzSupport.h"
+
+namespace {
+
+constexpr int kMostEntries = 8;
+
+void Exercise(COGLMD2& model) {
+  if (!model.loaded) return;
+  for (const auto& animation : model.animations) {
+    model.SetAnimation(animation.get());
+    for (float speed : {0.125f, 1.0f, 3.5f}) {
+      model.speed = speed;
+      model.loop = speed < 1.0f;
+      for (int step = 0; step < 4; ++step) {
+        model.Animate();
+        model.Render(RENDER_MATERIAL);
+      }
+    }
+  }
+  model.RenderForPick();
+  model.RenderSelection();
+  (void)model.GetFrameName(model.frameCount - 1);
+}
+
+void ReadFromMemory(const std::uint8_t* data, std::size_t size) {
+  std::FILE* file = fmemopen(const_cast<std::uint8_t*>(data), size, "rb");
+  if (file == nullptr) return;
+  COGLMD2 model;
+  model.folder = "/nonexistent-lvx-fuzz/";  // skins are never found on disk
+  model.loaded = model.Read(file, 0, static_cast<std::int64_t>(size));
+  std::fclose(file);
+  Exercise(model);
+}
+
+void ReadFromArchive(const std::uint8_t* data, std::size_t size) {
+  COGLPakFile pak;
+  if (!pak.Open(lvxfuzz::WriteScratchFile("input.pak", data, size))) return;
+  for (std::int32_t i = 0; i < pak.entryCount && i < kMostEntries; ++i) {
+    COGLMD2 model;
+    model.LoadFromPak(&pak, &pak.directory[i]);
+    Exercise(model);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  lvxfuzz::QuietEnvironment();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size >= 4 && std::memcmp(data, "PACK", 4) == 0)
+    ReadFromArchive(data, size);
+  else
+    ReadFromMemory(data, size);
+  return 0;
+}

@@ -1,0 +1,24 @@
+// Seeds for md2_fuzzer: models with several animations, strips and fans,
+// skins, and an archive holding a model with its skin.
+#include "fuzz/SeedWriter.h"
+#include "tests/support/MD2Builder.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  using namespace lvxtest;
+  const std::vector<MD2TestVertex> vertices = {
+      {0, 0, 0, 0}, {0, 10, 0, 5}, {0, 0, 10, 100}, {5, 5, 5, 161}};
+  MD2Builder animated;
+  animated.AddSkin("models/a/skin.pcx").AddSkin(std::string(64, 's'));
+  animated.AddFrames("stand", 1, 3, vertices).AddFrames("run", 1, 2, vertices);
+  animated.AddCommand({false, {{0, 0, 0}, {1, 0, 1}, {0, 1, 2}, {1, 1, 3}}});
+  animated.AddCommand({true, {{0, 0, 3}, {1, 0, 1}, {0, 1, 2}}});
+  const Bytes model = animated.Build();
+  const Bytes skin = BuildPCX(2, 2, {1, 2, 3, 4}, DistinctPalette());
+  const bool ok =
+      lvxfuzz::WriteSeed(argv[1], "animated.md2", model) &&
+      lvxfuzz::WriteSeed(argv[1], "triangle.md2", TriangleModel().Build()) &&
+      lvxfuzz::WriteSeed(argv[1], "archive.pak",
+                         BuildPak({{"models/a/skin.pcx", skin}, {"models/a/tris.md2", model}}));
+  return ok ? 0 : 1;
+}

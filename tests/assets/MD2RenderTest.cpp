@@ -1,0 +1,335 @@
+// Drawing MD2 models: what reaches OpenGL, seen through feedback mode, the
+// selection buffer, pixels and state read back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/OGLMD2.h"
+#include "tests/support/FileBuilders.h"
+#include "tests/support/GLTest.h"
+#include "tests/support/MD2Builder.h"
+#include "tests/support/TestEnvironment.h"
+
+using lvxtest::MD2Builder;
+using lvxtest::MD2TestCommand;
+using lvxtest::MD2TestFrame;
+
+namespace {
+
+struct Vertex {
+  float x, y, z;  // world coordinates
+  float s, t;
+};
+
+struct Primitive {
+  GLenum token;
+  std::vector<Vertex> vertices;
+};
+
+constexpr float kTolerance = 1e-3f;
+
+// Runs draw in feedback mode under an orthographic projection spanning -50..50
+// on every axis of a 100 x 100 viewport, and maps the window coordinates back
+// to world coordinates.
+std::vector<Primitive> Capture(const std::function<void()>& draw) {
+  lvxtest::GLFramebuffer framebuffer(100, 100);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-50, 50, -50, 50, -50, 50);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  std::vector<GLfloat> buffer(1 << 16);
+  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
+  glRenderMode(GL_FEEDBACK);
+  draw();
+  const GLint used = glRenderMode(GL_RENDER);
+  std::vector<Primitive> primitives;
+  EXPECT_GE(used, 0) << "feedback buffer overflow";
+  // x, y, z, then RGBA and STRQ.
+  const auto vertex = [&](GLint& i) {
+    const Vertex v{buffer[i] - 50.0f, buffer[i + 1] - 50.0f, (1.0f - 2.0f * buffer[i + 2]) * 50.0f,
+                   buffer[i + 7], buffer[i + 8]};
+    i += 11;
+    return v;
+  };
+  for (GLint i = 0; i < used;) {
+    Primitive primitive{static_cast<GLenum>(buffer[i++]), {}};
+    int count = 0;
+    if (primitive.token == GL_POLYGON_TOKEN)
+      count = static_cast<int>(buffer[i++]);
+    else if (primitive.token == GL_LINE_TOKEN || primitive.token == GL_LINE_RESET_TOKEN)
+      count = 2;
+    else if (primitive.token == GL_POINT_TOKEN)
+      count = 1;
+    else if (primitive.token == GL_PASS_THROUGH_TOKEN)
+      ++i;
+    for (int k = 0; k < count; ++k) primitive.vertices.push_back(vertex(i));
+    primitives.push_back(primitive);
+  }
+  return primitives;
+}
+
+void ExpectVertex(const Vertex& v, float x, float y, float z, const std::string& what) {
+  EXPECT_NEAR(v.x, x, kTolerance) << what;
+  EXPECT_NEAR(v.y, y, kTolerance) << what;
+  EXPECT_NEAR(v.z, z, kTolerance) << what;
+}
+
+class MD2RenderTest : public lvxtest::GLTest {
+ protected:
+  std::unique_ptr<COGLMD2> Load(const MD2Builder& builder) {
+    const std::string path = lvxtest::WriteTempFile("tris.md2", builder.Build());
+    auto model = std::make_unique<COGLMD2>();
+    model->LoadFromFile(path);
+    EXPECT_TRUE(model->loaded);
+    return model;
+  }
+  // Draws in the model's own drawing axes: no turn, no scale.
+  static void Untransformed(COGLMD2& model) {
+    model.rotation[0] = 0.0f;
+    model.SetScale(1.0f, 1.0f, 1.0f);
+  }
+};
+
+TEST_F(MD2RenderTest, DrawsDecodedVerticesWithAxesTurnedTableNormalsAndTFlipped) {
+  MD2TestFrame frame{"base", {{2, 4, 3, 0}, {20, 0, 1, 0}, {0, 10, 5, 100}}};
+  frame.scale[0] = 0.5f;
+  frame.scale[2] = 2.0f;
+  frame.translate[0] = 1.0f;
+  frame.translate[1] = -1.0f;
+  MD2Builder builder;
+  builder.AddFrame(frame).AddCommand({false, {{0.25f, 0.5f, 0}, {0.75f, 0.5f, 1}, {0.5f, 1, 2}}});
+  const auto model = Load(builder);
+  Untransformed(*model);
+  const auto primitives = Capture([&] { model->Render(0); });
+  ASSERT_EQ(primitives.size(), 1u);
+  ASSERT_EQ(primitives[0].vertices.size(), 3u);
+  // Model (X, Y, Z) = byte * scale + translate is drawn at (Y, -Z, -X).
+  const auto& v = primitives[0].vertices;
+  ExpectVertex(v[0], 3, -6, -2, "vertex 0");
+  ExpectVertex(v[1], -1, -2, -11, "vertex 1");
+  ExpectVertex(v[2], 9, -10, -1, "vertex 2");
+  EXPECT_FLOAT_EQ(v[0].s, 0.25f);
+  EXPECT_FLOAT_EQ(v[0].t, -0.5f);
+  EXPECT_FLOAT_EQ(v[2].t, -1.0f);
+  // Table normal 100 is (0.716567, -0.681718, -0.147621) in model axes.
+  GLfloat normal[4];
+  glGetFloatv(GL_CURRENT_NORMAL, normal);
+  EXPECT_NEAR(normal[0], -0.681718f, 1e-6f);
+  EXPECT_NEAR(normal[1], 0.147621f, 1e-6f);
+  EXPECT_NEAR(normal[2], -0.716567f, 1e-6f);
+  // The bounds hold every drawn vertex and the origin.
+  EXPECT_FLOAT_EQ(model->boundsMin[0], -1.0f);
+  EXPECT_FLOAT_EQ(model->boundsMin[1], -10.0f);
+  EXPECT_FLOAT_EQ(model->boundsMin[2], -11.0f);
+  EXPECT_FLOAT_EQ(model->boundsMax[0], 9.0f);
+  EXPECT_FLOAT_EQ(model->boundsMax[1], 0.0f);
+  EXPECT_FLOAT_EQ(model->boundsMax[2], 0.0f);
+}
+
+TEST_F(MD2RenderTest, InterpolatesTowardTheNextFrameAndDrawsFans) {
+  // A square fan in the model's YZ plane that moves 8 along X between frames.
+  MD2TestFrame a{"walk1", {{0, 0, 0, 5}, {0, 10, 0, 5}, {0, 10, 10, 5}, {0, 0, 10, 100}}};
+  MD2TestFrame b{"walk2", {{8, 0, 0, 0}, {8, 10, 0, 0}, {8, 10, 10, 0}, {8, 0, 10, 0}}};
+  MD2Builder builder;
+  builder.AddFrame(a).AddFrame(b).AddCommand({true, {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}}});
+  const auto model = Load(builder);
+  Untransformed(*model);
+  model->Animate();
+  model->Animate();  // a quarter of the way to frame 1
+  const auto primitives = Capture([&] { model->Render(0); });
+  ASSERT_EQ(primitives.size(), 2u);
+  for (const Primitive& p : primitives)
+    for (const Vertex& v : p.vertices) EXPECT_NEAR(v.z, -2.0f, kTolerance);
+  // Both triangles of a fan start at its first vertex.
+  ExpectVertex(primitives[0].vertices[0], 0, 0, -2, "fan centre");
+  ExpectVertex(primitives[1].vertices[0], 0, 0, -2, "fan centre");
+  ExpectVertex(primitives[1].vertices[2], 0, -10, -2, "last fan vertex");
+  // The normal is frame 0's, not interpolated: table normal 100, not 0.
+  GLfloat normal[4];
+  glGetFloatv(GL_CURRENT_NORMAL, normal);
+  EXPECT_NEAR(normal[0], -0.681718f, 1e-6f);
+  EXPECT_FLOAT_EQ(model->boundsMin[2], -2.0f);
+}
+
+TEST_F(MD2RenderTest, TransformRestsTheFirstFrameOnTheGroundAndPickingDrawsTheSame) {
+  MD2TestFrame frame{"base", {{5, 6, 0}, {1, 2, 7}, {9, 9, 3}}};
+  frame.translate[2] = -4.0f;  // the lowest point of the frame
+  MD2Builder builder;
+  builder.AddFrame(frame).AddCommand({false, {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}}});
+  const auto model = Load(builder);
+  EXPECT_FLOAT_EQ(model->groundOffset, -4.0f);
+  model->SetScale(1.0f, 1.0f, 1.0f);
+  model->position[0] = 1.0f;
+  model->position[1] = 2.0f;
+  model->position[2] = 3.0f;
+  // Model (X, Y, Z) ends at (Y, Z - groundOffset, X) + position.
+  for (const auto& draw : std::vector<std::function<void()>>{[&] { model->Render(0); },
+                                                             [&] { model->RenderForPick(); }}) {
+    const auto primitives = Capture(draw);
+    ASSERT_EQ(primitives.size(), 1u);
+    ExpectVertex(primitives[0].vertices[0], 1 + 6, 2 + 0, 3 + 5, "lowest vertex");
+    ExpectVertex(primitives[0].vertices[1], 1 + 2, 2 + 7, 3 + 1, "vertex 1");
+  }
+}
+
+TEST_F(MD2RenderTest, SelectionBoxReachesTheOriginOfAFloatingModel) {
+  MD2TestFrame frame{"base", {{0, 0, 0}, {4, 0, 0}, {0, 4, 2}}};
+  frame.translate[0] = frame.translate[1] = 5.0f;
+  frame.translate[2] = 1.0f;
+  MD2Builder builder;
+  builder.AddFrame(frame).AddCommand({false, {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}}});
+  const auto model = Load(builder);
+  model->SetScale(1.0f, 1.0f, 1.0f);
+  model->position[0] = 10.0f;
+
+  const auto drawn = Capture([&] { model->Render(0); });
+  ASSERT_EQ(drawn.size(), 1u);
+  float lowest = 1e9f;
+  for (const Vertex& v : drawn[0].vertices) lowest = std::min(lowest, v.y);
+  EXPECT_NEAR(lowest, 0.0f, kTolerance) << "the model rests on the ground";
+
+  const auto box = Capture([&] { model->RenderSelection(); });
+  ASSERT_EQ(box.size(), 12u);
+  float low[3] = {1e9f, 1e9f, 1e9f}, high[3] = {-1e9f, -1e9f, -1e9f};
+  for (const Primitive& line : box) {
+    EXPECT_EQ(line.token == GL_LINE_TOKEN || line.token == GL_LINE_RESET_TOKEN, true);
+    for (const Vertex& v : line.vertices) {
+      const float c[3] = {v.x, v.y, v.z};
+      for (int axis = 0; axis < 3; ++axis) {
+        low[axis] = std::min(low[axis], c[axis]);
+        high[axis] = std::max(high[axis], c[axis]);
+      }
+    }
+  }
+  // The model spans (15..19, 0..2, 5..9) in the world; its origin, one
+  // groundOffset below the ground at (10, -1, 0), is a corner of the box.
+  EXPECT_NEAR(low[0], 10.0f, kTolerance);
+  EXPECT_NEAR(low[1], -1.0f, kTolerance);
+  EXPECT_NEAR(low[2], 0.0f, kTolerance);
+  EXPECT_NEAR(high[0], 19.0f, kTolerance);
+  EXPECT_NEAR(high[1], 2.0f, kTolerance);
+  EXPECT_NEAR(high[2], 9.0f, kTolerance);
+  EXPECT_FALSE(glIsEnabled(GL_COLOR_MATERIAL)) << "enable bits restored";
+
+  model->visible = false;
+  EXPECT_TRUE(Capture([&] { model->Render(RENDER_MATERIAL); }).empty());
+  EXPECT_TRUE(Capture([&] { model->RenderSelection(); }).empty());
+}
+
+TEST_F(MD2RenderTest, TextureOnlyWithMaterialAndStateRestoredAfterTransparency) {
+  // A triangle covering the centre of the view.
+  MD2TestFrame frame{"base", {{0, 0, 0}, {0, 60, 0}, {0, 0, 60}}};
+  frame.translate[1] = -20.0f;
+  MD2Builder builder;
+  builder.AddFrame(frame).AddCommand({false, {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}}});
+  const auto model = Load(builder);
+  Untransformed(*model);
+  model->position[1] = 20.0f;
+  model->transparent = true;
+  model->textureMode = GL_DECAL;
+  model->diffuse[1] = 0.25f;
+
+  COGLTexture2D red;
+  glGenTextures(1, &red.textureName);
+  glBindTexture(GL_TEXTURE_2D, red.textureName);
+  const GLubyte texels[4 * 3] = {255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0};
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  model->texture = &red;
+
+  lvxtest::GLFramebuffer framebuffer(100, 100);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-50, 50, -50, 50, -50, 50);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glDisable(GL_LIGHTING);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glColor4f(0.0f, 1.0f, 0.0f, 1.0f);
+  const GLfloat callerDiffuse[4] = {0.1f, 0.2f, 0.3f, 1.0f};
+  glMaterialfv(GL_FRONT, GL_DIFFUSE, callerDiffuse);
+
+  model->Render(0);
+  EXPECT_EQ(framebuffer.Pixel(50, 50), (std::array<std::uint8_t, 3>{0, 255, 0}));
+  GLint bound = -1;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  EXPECT_EQ(bound, 0);
+  GLfloat material[4];
+  glGetMaterialfv(GL_FRONT, GL_DIFFUSE, material);
+  EXPECT_FLOAT_EQ(material[1], 0.2f) << "the caller's material stays";
+
+  model->Render(RENDER_MATERIAL);
+  EXPECT_EQ(framebuffer.Pixel(50, 50), (std::array<std::uint8_t, 3>{255, 0, 0}));
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  EXPECT_EQ(static_cast<GLuint>(bound), red.textureName);
+  GLint mode = 0;
+  glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
+  EXPECT_EQ(mode, GL_DECAL);
+  glGetMaterialfv(GL_FRONT, GL_DIFFUSE, material);
+  EXPECT_FLOAT_EQ(material[1], 0.25f);
+
+  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  GLboolean depthWrites = GL_FALSE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+  EXPECT_TRUE(depthWrites);
+  GLint frontFace = 0;
+  glGetIntegerv(GL_FRONT_FACE, &frontFace);
+  EXPECT_EQ(frontFace, GL_CCW);
+  GLint depth = 0;
+  glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+  EXPECT_EQ(depth, 1);
+  model->texture = nullptr;
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(MD2RenderTest, PickPassNamesTheModelUnlessItIsHidden) {
+  const auto model = Load(lvxtest::TriangleModel());
+  Untransformed(*model);
+  const auto hits = [&] {
+    GLuint buffer[64];
+    glSelectBuffer(64, buffer);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-50, 50, -50, 50, -50, 50);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    glPushName(0);
+    model->RenderForPick();
+    const GLint count = glRenderMode(GL_RENDER);
+    return count == 1 ? std::vector<GLuint>{buffer[3]} : std::vector<GLuint>(count, 0);
+  };
+  model->visible = false;  // the pick pass looks at the top bit only
+  EXPECT_EQ(hits(), std::vector<GLuint>{model->pickName});
+  model->SetPickable(false);
+  EXPECT_TRUE(hits().empty());
+}
+
+TEST_F(MD2RenderTest, FramePositionsOutsideTheAnimationDrawItsNearestFrame) {
+  MD2TestFrame a{"walk1", {{0, 0, 0}, {0, 10, 0}, {0, 0, 10}}};
+  MD2TestFrame b{"walk2", {{8, 0, 0}, {8, 10, 0}, {8, 0, 10}}};
+  MD2Builder builder;
+  builder.AddFrame(a).AddFrame(b).AddCommand({false, {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}}});
+  const auto model = Load(builder);
+  Untransformed(*model);
+  model->currentFrame = 1000;
+  model->nextFrame = -1000;
+  model->fraction = 0.0f;
+  const auto primitives = Capture([&] { model->Render(0); });
+  ASSERT_EQ(primitives.size(), 1u);
+  ExpectVertex(primitives[0].vertices[0], 0, 0, -8, "last frame");
+}
+
+}  // namespace
