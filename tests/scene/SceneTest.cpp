@@ -378,6 +378,42 @@ TEST_F(ShadowTest, NoPlaneDerivedObjectCastsAShadow) {
   EXPECT_EQ(primitivesDrawn(), 0);
 }
 
+TEST_F(ShadowTest, FogIsSetForTheShadowPassOnlyWhenSwitchedOn) {
+  struct Case {
+    bool on;
+    GLint sceneMode;
+    GLint mode;  // expected afterwards, and the three values
+    GLfloat start, end, density;
+  };
+  // The GL fog starts each case as GL_EXP, start 0, end 1, density 1.
+  const Case cases[] = {
+      {false, GL_LINEAR, GL_EXP, 0.0f, 1.0f, 1.0f},
+      {true, GL_EXP2, GL_EXP2, 0.0f, 1.0f, 0.035f},
+      {true, GL_LINEAR, GL_LINEAR, 1.0f, 5.0f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sceneMode);
+    glFogi(GL_FOG_MODE, GL_EXP);
+    glFogf(GL_FOG_START, 0.0f);
+    glFogf(GL_FOG_END, 1.0f);
+    glFogf(GL_FOG_DENSITY, 1.0f);
+    scene->fogOn = c.on;
+    scene->fogMode = static_cast<unsigned>(c.sceneMode);
+    scene->RenderShadows(false);
+    EXPECT_FALSE(glIsEnabled(GL_FOG)) << "fog outlived the shadow pass";
+    GLint mode = 0;
+    GLfloat start = -1, end = -1, density = -1;
+    glGetIntegerv(GL_FOG_MODE, &mode);
+    glGetFloatv(GL_FOG_START, &start);
+    glGetFloatv(GL_FOG_END, &end);
+    glGetFloatv(GL_FOG_DENSITY, &density);
+    EXPECT_EQ(mode, c.mode);
+    EXPECT_EQ(start, c.start);
+    EXPECT_EQ(end, c.end);
+    EXPECT_FLOAT_EQ(density, c.density);
+  }
+}
+
 TEST_F(SceneTest, HidingAndRestoringLightMarkersKeepsUserHiddenMarkersHidden) {
   COGLLight* lights[3];
   for (COGLLight*& light : lights) {
