@@ -1,7 +1,6 @@
 #include "app/InfoJob.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -11,15 +10,10 @@
 #include "assets/OGLImage.h"
 #include "assets/OGLMD2.h"
 #include "assets/OGLPakFile.h"
+#include "core/FileExtension.h"
 #include "platform/TreeCtrl.h"
 
 namespace {
-std::string LowerExtension(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension;
-}
 
 // Strips and fans of the command list, and the triangles they draw.
 void CountCommands(const COGLMD2& model, long& commands, long& triangles) {

@@ -2,28 +2,20 @@
 
 #include <QImage>
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
-#include <filesystem>
 
 #include "app/HeadlessSession.h"
 #include "assets/OGLImage.h"
 #include "assets/OGLMD2.h"
+#include "core/FileExtension.h"
 #include "scene/OGLScene.h"
 #include "view/OGLView.h"
 #include "view/OGLViewport.h"
 
 namespace {
-bool EndsWithPng(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".png";
-}
-
 bool WritePicture(const std::string& path, int width, int height,
                   const std::vector<std::uint8_t>& bits) {
-  if (EndsWithPng(path)) {
+  if (LowerExtension(path) == ".png") {
     const int rowBytes = COGLImage::RowBytes(width);
     QImage image(bits.data(), width, height, rowBytes, QImage::Format_BGR888);
     return image.mirrored(false, true).save(QString::fromStdString(path), "PNG");

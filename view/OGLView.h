@@ -5,6 +5,7 @@
 // Rendering is in OGLViewRender.cpp, selection and tools in OGLViewTools.cpp,
 // file routing in OGLViewFiles.cpp.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 class CRenderContext;
 class CGLContext;
 class COGLLight;
+class COGLMD2;
 class COGLObject;
 class COGLPakFile;
 class COGLPalette;
@@ -111,6 +113,8 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
 
  private:
   CGLContext* WindowContext() const;
+  // Creates a model, lets load fill it, and adds and selects it when it loaded.
+  bool AddLoadedModel(const std::function<void(COGLMD2&)>& load);
   bool CreateFontLists();
 
   CGLSurfaceWindow* surface = nullptr;  // owned by container

@@ -1,21 +1,11 @@
 // The view's file routing: models and archives opened by the user.
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
+#include <functional>
 
 #include "assets/OGLMD2.h"
+#include "core/FileExtension.h"
 #include "core/Hub.h"
 #include "scene/OGLScene.h"
 #include "view/OGLView.h"
-
-namespace {
-std::string LowerExtension(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension;
-}
-}  // namespace
 
 void COGLView::OpenFile(const std::string& path) {
   const std::string extension = LowerExtension(path);
@@ -33,28 +23,23 @@ void COGLView::OpenFile(const std::string& path) {
 }
 
 bool COGLView::LoadModel(const std::string& path) {
-  if (scene == nullptr) return false;
-  MakeCurrent();
-  auto* model = new COGLMD2();
-  model->LoadFromFile(path);
-  ReleaseCurrent();
-  if (!model->loaded) {
-    delete model;
-    return false;
-  }
-  scene->AddObject(model);
-  Hub().AddObjectToSceneTree(model);
-  AddAndSelect(model);
+  if (!AddLoadedModel([&](COGLMD2& model) { model.LoadFromFile(path); })) return false;
   Hub().AddToRecentFileList(path);
   Invalidate();
   return true;
 }
 
 bool COGLView::LoadModelFromPak(COGLPakFile* pak, PakEntry* entry) {
+  if (!AddLoadedModel([&](COGLMD2& model) { model.LoadFromPak(pak, entry); })) return false;
+  Invalidate();
+  return true;
+}
+
+bool COGLView::AddLoadedModel(const std::function<void(COGLMD2&)>& load) {
   if (scene == nullptr) return false;
   MakeCurrent();
   auto* model = new COGLMD2();
-  model->LoadFromPak(pak, entry);
+  load(*model);
   ReleaseCurrent();
   if (!model->loaded) {
     delete model;
@@ -63,6 +48,5 @@ bool COGLView::LoadModelFromPak(COGLPakFile* pak, PakEntry* entry) {
   scene->AddObject(model);
   Hub().AddObjectToSceneTree(model);
   AddAndSelect(model);
-  Invalidate();
   return true;
 }
