@@ -1,7 +1,8 @@
 #pragma once
 // Turns the flattened contours of a glyph into the triangles of its face and
-// the side walls of its extrusion. Plain geometry on the GLU tessellator; it
-// needs no GL context.
+// the boundary of its filled region, from which the side walls of the
+// extrusion are made. Plain geometry on the GLU tessellator; it needs no GL
+// context.
 #include <vector>
 
 struct GlyphPoint {
@@ -17,7 +18,7 @@ struct GlyphTriangle {
   GlyphPoint p[3];
 };
 
-// One boundary edge of the filled region with its outward unit normal.
+// One edge of the boundary with its outward unit normal in the xy plane.
 struct GlyphWall {
   GlyphPoint from, to;
   double nx = 0.0, ny = 0.0;
@@ -25,8 +26,10 @@ struct GlyphWall {
 
 struct GlyphMesh {
   std::vector<GlyphTriangle> triangles;
-  std::vector<GlyphWall> walls;
-  std::vector<GlyphContour> contours;  // cleaned: no repeated points, at least 3 points
+  // Loops between filled and empty, the filled side on their left; where
+  // contours overlap, only the outline of their union remains.
+  std::vector<GlyphContour> boundary;
+  std::vector<GlyphWall> walls;  // one per boundary edge
 };
 
 // Font outlines (TrueType and CFF) are filled by the non-zero rule.

@@ -54,7 +54,7 @@ void Vertex(const GlyphPoint& p, float z) {
 
 void DrawOutlines(const GlyphMesh& mesh) {
   glNormal3f(0.0f, 0.0f, 1.0f);
-  for (const GlyphContour& contour : mesh.contours) {
+  for (const GlyphContour& contour : mesh.boundary) {
     glBegin(GL_LINE_LOOP);
     for (const GlyphPoint& p : contour) Vertex(p, 0.0f);
     glEnd();
@@ -79,23 +79,19 @@ void DrawSolid(const GlyphMesh& mesh, float extrusion) {
   }
   glEnd();
 
-  // Each wall counter-clockwise seen from outside.
-  glBegin(GL_QUADS);
+  // Each wall as two triangles, counter-clockwise seen from outside (its
+  // normal points right of the boundary edge; a negative depth mirrors it).
+  // Triangles, not quads: Mesa drops quads of display lists in feedback mode.
+  glBegin(GL_TRIANGLES);
   for (const GlyphWall& wall : mesh.walls) {
     glNormal3f(static_cast<float>(wall.nx), static_cast<float>(wall.ny), 0.0f);
-    const double rightX = wall.to.y - wall.from.y, rightY = wall.from.x - wall.to.x;
-    const bool facesRight = (rightX * wall.nx + rightY * wall.ny) * extrusion > 0.0;
-    if (facesRight) {
-      Vertex(wall.from, 0.0f);
-      Vertex(wall.from, back);
-      Vertex(wall.to, back);
-      Vertex(wall.to, 0.0f);
-    } else {
-      Vertex(wall.from, 0.0f);
-      Vertex(wall.to, 0.0f);
-      Vertex(wall.to, back);
-      Vertex(wall.from, back);
-    }
+    const float far = extrusion > 0.0f ? back : 0.0f, near = extrusion > 0.0f ? 0.0f : back;
+    Vertex(wall.from, near);
+    Vertex(wall.from, far);
+    Vertex(wall.to, far);
+    Vertex(wall.from, near);
+    Vertex(wall.to, far);
+    Vertex(wall.to, near);
   }
   glEnd();
 }
@@ -151,6 +147,6 @@ bool COutlineFont::MakeGlyph(unsigned code, unsigned list, float deviation, floa
   glTranslatef(static_cast<float>(advance), 0.0f, 0.0f);
   glEndList();
 
-  metrics = Metrics(mesh.contours, advance);
+  metrics = Metrics(mesh.boundary, advance);
   return true;
 }

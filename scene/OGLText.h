@@ -3,10 +3,13 @@
 // with the baseline through it. Each instance owns one outline-font display
 // list per character and per kind (solid and wireframe).
 //
-// The text holds one byte per character: codes 128..255 are Latin-1.
-// Construction, SetTextAndRebuild and Rebuild need a current GL context; the
-// object type dialog creates the default object with COGLText() (an empty
-// text, which becomes one blank; the font "Arial"; extrusion 0.5).
+// The text holds one byte per character: codes 128..255 are Latin-1 (a caller
+// holding a QString converts with toLatin1()). Construction,
+// SetTextAndRebuild and Rebuild need a current GL context; the object type
+// dialog creates the default object with COGLText() (an empty text, which
+// becomes one blank; the font "Arial"; extrusion 0.5). An unknown face falls
+// back to "Arial"; where that is not installed the record still names it and
+// the font service's substitute (Liberation Sans) draws it.
 #include <string>
 #include <vector>
 
