@@ -37,5 +37,5 @@ void COGLTexture2D::Upload() {
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
   glTexImage2D(GL_TEXTURE_2D, 0, 3, image->width, image->height, 0, GL_BGR_EXT, GL_UNSIGNED_BYTE,
                image->bits);
-  ApplyActiveTextureQuality();
+  ApplyActiveTextureQuality(this);
 }
