@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -178,11 +179,13 @@ int COGLImage::StoreDecoded(const CDIBitmap& decoded) {
 }
 
 void WriteBMP(int width, int height, const std::uint8_t* bits, std::FILE* file) {
-  if (file == nullptr || bits == nullptr || !CDIBitmap::IsSizeAllowed(width, height)) {
+  // The file's size fields are 32 bits wide.
+  const std::int64_t rowBytes = (std::int64_t{width} * 3 + 3) & ~std::int64_t{3};
+  if (file == nullptr || bits == nullptr || width <= 0 || height <= 0 ||
+      54 + rowBytes * height > std::int64_t{UINT32_MAX}) {
     throw CFileException("The picture cannot be written as a bitmap file.");
   }
-  const std::uint32_t imageSize =
-      static_cast<std::uint32_t>(CDIBitmap::RowBytes(width)) * static_cast<std::uint32_t>(height);
+  const auto imageSize = static_cast<std::uint32_t>(rowBytes * height);
   std::vector<std::uint8_t> headers;
   headers.reserve(54);
   headers.push_back('B');

@@ -322,6 +322,11 @@ TEST_F(ImageTest, WriteBmpErrorsReachTheCaller) {
   std::FILE* readOnly = std::fopen(path.c_str(), "rb");
   EXPECT_THROW(WriteBMP(2, 2, bits, readOnly), CFileException);
   std::fclose(readOnly);
+  std::FILE* file = std::fopen(lvxtest::TempPath("nothing.bmp").c_str(), "wb");
+  EXPECT_THROW(WriteBMP(0, 2, bits, file), CFileException);
+  EXPECT_THROW(WriteBMP(2, 2, nullptr, file), CFileException);
+  EXPECT_EQ(std::ftell(file), 0);  // nothing written
+  std::fclose(file);
 }
 
 }  // namespace
