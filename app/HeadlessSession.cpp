@@ -26,7 +26,17 @@ class CHeadlessHub : public CHub {
 };
 }  // namespace
 
+namespace {
+// Scripts read standard error for the loaders' messages; Qt's own notes about
+// the session (runtime folders, fonts) are left out.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+}  // namespace
+
 CHeadlessSession::CHeadlessSession(int& argc, char** argv) {
+  qInstallMessageHandler(QuietQtMessages);
   // No display is needed: pictures, fonts and the EGL context work without one.
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   application = std::make_unique<QApplication>(argc, argv);

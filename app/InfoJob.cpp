@@ -30,7 +30,8 @@ void CountCommands(const COGLMD2& model, long& commands, long& triangles) {
 
 bool WriteModelInfo(const std::string& path, std::ostream& out) {
   COGLMD2 model;
-  model.LoadFromFile(path);
+  // The model is named after its folder, which a relative path may not show.
+  model.LoadFromFile(std::filesystem::absolute(path).string());
   if (!model.loaded) return false;
   long commands = 0, triangles = 0;
   CountCommands(model, commands, triangles);

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QScreen>
+#include <filesystem>
 
 #include "app/AppHub.h"
 #include "app/ChildFrame.h"
@@ -40,7 +41,10 @@ bool COGLApp::InitInstance() {
   mainFrame = std::make_unique<CMainFrame>();
   OnFileNew();
   if (!sceneWindowCreated) return false;
-  for (const std::string& file : startFiles) OpenDocumentFile(file);
+  // Absolute paths, so models are named after their folder and the recent-file
+  // list holds paths that work from anywhere.
+  for (const std::string& file : startFiles)
+    OpenDocumentFile(std::filesystem::absolute(file).string());
   mainFrame->ShowMaximized();
   return true;
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/HeadlessSession.h"
 #include "assets/OGLImage.h"
@@ -69,8 +70,10 @@ int RunRenderJob(int& argc, char** argv, const CCommandLine& line) {
   if (line.backgroundSet) std::copy(line.background, line.background + 3, view->scene->backgroundColor);
 
   int status = 1;
-  if (view->LoadModel(line.files.front())) {
+  if (view->LoadModel(std::filesystem::absolute(line.files.front()).string())) {
     view->SetSelection(nullptr);
+    // Like a saved image, the picture shows the scene without light markers.
+    view->scene->HideLightMarkers();
     auto* model = dynamic_cast<COGLMD2*>(view->scene->objects.back());
     std::vector<std::uint8_t> bits;
     if (model != nullptr && PoseModel(*model, line)) {

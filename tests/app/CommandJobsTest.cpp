@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QImage>
+#include <QProcessEnvironment>
+#include <filesystem>
+
+#include "tests/support/FileBuilders.h"
+#include "tests/support/MD2Builder.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+struct RunResult {
+  int status;
+  std::string out, err;
+};
+
+// Runs the program itself with no display at all.
+RunResult Lumivex(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("DISPLAY");
+  environment.remove("WAYLAND_DISPLAY");
+  environment.insert("LVX_SETTINGS_FILE", QString::fromStdString(lvxtest::TempPath("cli.ini")));
+  environment.insert("LVX_DEBUG_LOG", QString::fromStdString(lvxtest::TempPath("cli-log.txt")));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(LUMIVEX_BINARY), arguments);
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    process.waitForFinished();
+    return {-1, "", "timed out"};
+  }
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
+          process.readAllStandardOutput().toStdString(),
+          process.readAllStandardError().toStdString()};
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// A model of three frames in two animations with one skin that lies beside it.
+std::string ModelWithSkin(const std::string& folder, bool skinPresent) {
+  const std::string dir = lvxtest::TempPath(folder);
+  std::filesystem::create_directories(dir);
+  auto model = lvxtest::TriangleModel();
+  model.AddSkin("models/thing/skin.pcx");
+  model.AddFrames("run", 1, 2, {{}, {10, 0, 0, 0}, {0, 10, 0, 0}});
+  lvxtest::WriteWholeFile(dir + "/tris.md2", model.Build());
+  if (skinPresent) {
+    lvxtest::Bytes indices(4 * 4, 7);
+    lvxtest::WriteWholeFile(dir + "/skin.pcx",
+                            lvxtest::BuildPCX(4, 4, indices, lvxtest::DistinctPalette()));
+  }
+  return dir + "/tris.md2";
+}
+
+TEST(InfoJobTest, PrintsWhatTheLoadersReadOfAModel) {
+  const std::string path = ModelWithSkin("thing", true);
+  const RunResult run = Lumivex({"--info", Q(path)});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string folder = std::filesystem::path(path).parent_path().filename().string();
+  EXPECT_EQ(run.out, "file: " + path +
+                         "\n"
+                         "type: model\n"
+                         "name: " + folder +
+                         "\n"
+                         "frames: 3\n"
+                         "glcommands: 1\n"
+                         "triangles: 1\n"
+                         "animation: base 0 1\n"
+                         "animation: run 1 2\n"
+                         "animation: <all> 0 3\n"
+                         "skin: skin found\n"
+                         "status: ok\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(InfoJobTest, PrintsArchiveFoldersAndPictureSizes) {
+  const auto model = lvxtest::TriangleModel().Build();
+  const std::string pak = lvxtest::WriteTempFile(
+      "game.pak", lvxtest::BuildPak({{"models/a/x.md2", model},
+                                     {"models/b/c/z.md2", model},
+                                     {"models/a/skin.pcx", {1, 2, 3}},
+                                     {"maps/a/x.md2", model}}));
+  const std::string bmp = lvxtest::WriteTempFile(
+      "shot.bmp", lvxtest::BuildBMP(10, 6, lvxtest::PatternPixel));
+  const RunResult run = Lumivex({"--info", Q(pak), Q(bmp)});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "file: " + pak +
+                         "\n"
+                         "type: archive\n"
+                         "entries: 4\n"
+                         "folder: a models/a/x.md2\n"
+                         "folder: b/c models/b/c/z.md2\n"
+                         "status: ok\n"
+                         "file: " + bmp +
+                         "\n"
+                         "type: picture\n"
+                         "size: 10x6\n"
+                         "status: ok\n");
+}
+
+TEST(InfoJobTest, BrokenAndLyingFilesExitOneWithTheLoadersMessage) {
+  auto lyingModel = lvxtest::TriangleModel();
+  lyingModel.SetField(lvxtest::kMD2FrameCount, 0x7FFFFFFF);
+  auto badIndex = lvxtest::TriangleModel();
+  badIndex.SetCommandWords({3, 0, 0, 0, 0, 0, 1, 0, 0, 99, 0});
+  lvxtest::Bytes truncatedPcx = lvxtest::BuildPCX(64, 64, lvxtest::Bytes(64 * 64, 200),
+                                                  lvxtest::DistinctPalette());
+  truncatedPcx.resize(300);
+  struct Case {
+    std::string name;
+    lvxtest::Bytes bytes;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"md2_truncated_header.md2", {'I', 'D', 'P', '2', 8, 0}, "Not a valid MD2 File"},
+      {"md2_frame_count_lies.md2", lyingModel.Build(), "Not a valid MD2 File"},
+      {"md2_vertex_index_out_of_range.md2", badIndex.Build(), "Not a valid MD2 File"},
+      {"pak_bad_magic.pak", {'P', 'A', 'C', 'X', 0, 0, 0, 0, 0, 0, 0, 0},
+       "Not a valid Quake2 Pak file."},
+      {"pak_directory_past_end.pak", lvxtest::PakHeader(12, 64 * 1000000), ""},
+      {"pcx_truncated.pcx", truncatedPcx, "Could not load Bitmap."},
+      {"pcx_size_lies.pcx", lvxtest::PCXHeader(60000, 60000), "Could not load Bitmap."},
+      {"bmp_garbage.bmp", {'B', 'M', 1, 2, 3}, "Could not load Bitmap."},
+  };
+  for (const Case& c : cases) {
+    const std::string path = lvxtest::WriteTempFile(c.name, c.bytes);
+    const RunResult run = Lumivex({"--info", Q(path)});
+    EXPECT_EQ(run.status, 1) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_NE(run.out.find("status: failed"), std::string::npos) << c.name;
+    // The same file must not bring --render down either.
+    if (c.name.rfind("md2", 0) == 0) {
+      const RunResult render = Lumivex({"--render", Q(path), "--out", Q(lvxtest::TempPath("x.bmp"))});
+      EXPECT_EQ(render.status, 1) << c.name << ": " << render.err;
+      EXPECT_NE(render.err.find(c.message), std::string::npos) << c.name;
+    }
+  }
+  const RunResult missing = Lumivex({"--info", Q(lvxtest::TempPath("gone.md2"))});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("Error opening file"), std::string::npos);
+}
+
+TEST(RenderJobTest, DrawsTheSampleIntoAPictureOfTheRequestedSize) {
+  const std::string model = LVX_SAMPLES_DIR "/rivet.md2";
+  for (const std::string name : {"out.bmp", "out.png"}) {
+    const std::string out = lvxtest::TempPath(name);
+    const RunResult run = Lumivex({"--render", Q(model), "--out", Q(out), "--size", "96x64",
+                             "--background", "0,0,255", "--anim", "walk", "--frame", "3"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    QImage picture(Q(out));
+    ASSERT_FALSE(picture.isNull()) << name;
+    EXPECT_EQ(picture.width(), 96);
+    EXPECT_EQ(picture.height(), 64);
+    int background = 0, other = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        (picture.pixel(x, y) == qRgb(0, 0, 255) ? background : other)++;
+    EXPECT_GT(background, 96 * 64 / 2) << name;  // the background colour asked for
+    EXPECT_GT(other, 100) << name;               // and the model on it
+  }
+}
+
+TEST(RenderJobTest, UnknownAnimationAndUnwritablePictureFail) {
+  const std::string model = ModelWithSkin("posed", false);
+  const RunResult noAnimation =
+      Lumivex({"--render", Q(model), "--out", Q(lvxtest::TempPath("a.bmp")), "--anim", "fly"});
+  EXPECT_EQ(noAnimation.status, 1);
+  EXPECT_NE(noAnimation.err.find("no animation \"fly\""), std::string::npos);
+  const RunResult unwritable =
+      Lumivex({"--render", Q(model), "--out", Q(lvxtest::TempPath("none") + "/a.bmp")});
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_NE(unwritable.err.find("could not write"), std::string::npos);
+  const RunResult usage = Lumivex({"--render", Q(model)});
+  EXPECT_EQ(usage.status, 2);
+}
+
+}  // namespace
