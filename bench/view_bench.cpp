@@ -1,0 +1,218 @@
+// Frames per second of the four-viewport layout at 1280 x 960 with 20 animated
+// MD2 models, drawn by the real view on a windowless context (EGL surfaceless,
+// Qt "offscreen") with Mesa's software renderer. Each frame steps the
+// animation and draws; once read back into memory the way the picture export
+// does, once into a bound framebuffer object only.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessSession.h"
+#include "assets/OGLMD2.h"
+#include "platform/GL.h"
+#include "platform/Profile.h"
+#include "scene/OGLScene.h"
+#include "tests/support/MD2Builder.h"
+#include "view/OGLView.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 960;
+constexpr int kModelCount = 20;
+
+// A colour and a depth render buffer bound as the draw target while it lives.
+class CFramebuffer {
+ public:
+  CFramebuffer(int width, int height) {
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glGenRenderbuffers(2, buffers);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+    complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
+  ~CFramebuffer() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(2, buffers);
+    glDeleteFramebuffers(1, &framebuffer);
+  }
+  CFramebuffer(const CFramebuffer&) = delete;
+  CFramebuffer& operator=(const CFramebuffer&) = delete;
+
+  bool complete = false;
+
+ private:
+  GLuint framebuffer = 0;
+  GLuint buffers[2] = {0, 0};
+};
+
+// The sample generator's model, from the build's samples folder or the
+// source tree's.
+std::string FindSampleModel() {
+  const std::filesystem::path candidates[] = {
+      std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." /
+          "samples" / "rivet.md2",
+      std::filesystem::path(__FILE__).parent_path().parent_path() / "samples" / "rivet.md2",
+  };
+  for (const auto& candidate : candidates)
+    if (std::filesystem::is_regular_file(candidate)) return candidate.string();
+  return {};
+}
+
+// Without the sample: a tube of 16 x 11 vertices (320 triangles in ten strips)
+// that swells in a wave over 200 frames, written to path.
+bool WriteTubeModel(const std::string& path) {
+  constexpr int around = 16, rings = 11, frameCount = 200;
+  constexpr double pi = 3.14159265358979;
+  lvxtest::MD2Builder builder;
+  for (int f = 0; f < frameCount; ++f) {
+    lvxtest::MD2TestFrame frame;
+    frame.name = "swell" + std::to_string(f);
+    frame.scale[0] = frame.scale[1] = frame.scale[2] = 0.25f;
+    frame.translate[0] = frame.translate[1] = -32.0f;
+    for (int r = 0; r < rings; ++r)
+      for (int a = 0; a < around; ++a) {
+        const double radius = 60.0 + 30.0 * std::sin(2.0 * pi * (f / 200.0 + r / 10.0));
+        const double angle = 2.0 * pi * a / around;
+        frame.vertices.push_back({static_cast<std::uint8_t>(128.0 + radius * std::cos(angle)),
+                                  static_cast<std::uint8_t>(128.0 + radius * std::sin(angle)),
+                                  static_cast<std::uint8_t>(r * 12), 0});
+      }
+    builder.AddFrame(frame);
+  }
+  for (int r = 0; r + 1 < rings; ++r) {
+    lvxtest::MD2TestCommand strip;
+    for (int a = 0; a <= around; ++a) {
+      const float s = static_cast<float>(a) / around;
+      strip.vertices.push_back({s, static_cast<float>(r) / rings, r * around + a % around});
+      strip.vertices.push_back(
+          {s, static_cast<float>(r + 1) / rings, (r + 1) * around + a % around});
+    }
+    builder.AddCommand(strip);
+  }
+  const std::vector<std::uint8_t> bytes = builder.Build();
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  return std::fclose(file) == 0 && written;
+}
+
+// Twenty models in a 5 x 4 lattice on the ground around the origin, each
+// playing one of its animations from its own starting frame.
+bool LoadModels(COGLView& view, const std::string& path) {
+  for (int i = 0; i < kModelCount; ++i) {
+    if (!view.LoadModel(path)) return false;
+    auto* model = dynamic_cast<COGLMD2*>(view.scene->objects.back());
+    if (model == nullptr || model->animations.empty()) return false;
+    model->position[0] = static_cast<float>(i % 5) * 1.2f - 2.4f;
+    model->position[2] = static_cast<float>(i / 5) * 1.2f - 1.8f;
+    model->rotation[1] = static_cast<float>(i * 18);
+    model->SetScale(0.02f, 0.02f, 0.02f);
+    model->SetAnimation(model->animations[i % model->animations.size()].get());
+    model->framePosition = static_cast<float>(i % 4);
+    model->animating = true;
+  }
+  view.SetSelection(nullptr);
+  return true;
+}
+
+// The frame rate over the timed loop, wall-clock: llvmpipe draws on its own
+// threads, so the process's CPU time is no measure of a frame.
+template <typename Frame>
+void MeasureFrames(benchmark::State& state, Frame frame) {
+  frame();  // the driver compiles its shaders for these states once
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) frame();
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  state.counters["fps"] = static_cast<double>(state.iterations()) / elapsed.count();
+}
+
+void BM_FourViewportsRenderToImage(benchmark::State& state, COGLView* view) {
+  std::vector<std::uint8_t> bits;
+  bool drawn = true;
+  MeasureFrames(state, [&] {
+    view->scene->AnimateObjects();
+    drawn = view->RenderToImage(kWidth, kHeight, bits) && drawn;
+  });
+  if (!drawn) state.SkipWithError("RenderToImage failed");
+}
+
+void BM_FourViewportsDrawFrame(benchmark::State& state, COGLView* view) {
+  CFramebuffer framebuffer(kWidth, kHeight);
+  if (!framebuffer.complete) {
+    state.SkipWithError("no framebuffer object");
+    return;
+  }
+  view->OnSize(kWidth, kHeight);
+  MeasureFrames(state, [&] {
+    view->scene->AnimateObjects();
+    view->DrawFrame();
+    glFinish();
+  });
+}
+
+std::string GLString(GLenum name) {
+  const auto* text = reinterpret_cast<const char*>(glGetString(name));
+  return text != nullptr ? text : "?";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Mesa's software renderer, chosen before the first context is made.
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // The view and its viewports write their switches back when they go; keep
+  // them out of the user's settings.
+  QTemporaryDir folder;
+  SetProfileFile(folder.filePath("settings.ini").toStdString());
+
+  CHeadlessSession session(argc, argv);
+  if (!session.CreateView()) return 1;
+  COGLView* view = session.View();
+  if (!view->MakeCurrent()) return 1;
+  view->viewportCount = 4;
+  view->OnSize(kWidth, kHeight);
+
+  std::string model = FindSampleModel();
+  if (model.empty()) {
+    model = folder.filePath("tube.md2").toStdString();
+    if (!WriteTubeModel(model)) model.clear();
+  }
+  int status = 1;
+  if (model.empty() || !LoadModels(*view, model)) {
+    std::fprintf(stderr, "view_bench: the models could not be loaded\n");
+  } else {
+    benchmark::AddCustomContext("GL_RENDERER", GLString(GL_RENDERER));
+    benchmark::AddCustomContext("GL_VERSION", GLString(GL_VERSION));
+    benchmark::AddCustomContext("model", model);
+    benchmark::RegisterBenchmark("BM_FourViewports/1280x960/20models/RenderToImage",
+                                 BM_FourViewportsRenderToImage, view)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_FourViewports/1280x960/20models/DrawFrame",
+                                 BM_FourViewportsDrawFrame, view)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RunSpecifiedBenchmarks();
+    status = 0;
+  }
+  // The view deletes the scene with its context current when the session ends.
+  view->ReleaseCurrent();
+  benchmark::Shutdown();
+  return status;
+}
