@@ -43,8 +43,8 @@ bool WriteModelInfo(const std::string& path, std::ostream& out) {
   for (const auto& animation : model.animations)
     out << "animation: " << animation->name << " " << animation->firstFrame << " "
         << animation->frameCount << "\n";
-  for (const auto& skin : model.skins)
-    if (skin && skin->image) out << "skin: " << skin->image->name << " found\n";
+  for (std::size_t i = 0; i < model.skinNames.size(); ++i)
+    out << "skin: " << model.skinNames[i] << (model.skinsFound[i] ? " found" : " missing") << "\n";
   return true;
 }
 

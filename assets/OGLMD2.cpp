@@ -138,7 +138,9 @@ bool COGLMD2::Read(std::FILE* file, std::int64_t base, std::int64_t modelSize) {
       static_cast<int>(std::min<std::int64_t>(std::int64_t{skinCount} + 3, INT_MAX)), "Loading...");
   Hub().StepProgress();
   for (std::int32_t i = 0; i < skinCount; ++i) {
-    LoadSkin(FieldString(&skinNameBytes[std::size_t{kMD2SkinNameSize} * i], kMD2SkinNameSize));
+    skinNames.push_back(
+        FieldString(&skinNameBytes[std::size_t{kMD2SkinNameSize} * i], kMD2SkinNameSize));
+    skinsFound.push_back(LoadSkin(skinNames.back()));
     Hub().StepProgress();
   }
   Hub().StepProgress();
@@ -161,7 +163,7 @@ bool COGLMD2::Read(std::FILE* file, std::int64_t base, std::int64_t modelSize) {
   return true;
 }
 
-void COGLMD2::LoadSkin(const std::string& skinName) {
+bool COGLMD2::LoadSkin(const std::string& skinName) {
   const std::size_t slash = skinName.find_last_of("/\\");
   const std::string baseName = slash == std::string::npos ? skinName : skinName.substr(slash + 1);
   const std::size_t dot = baseName.find_last_of('.');
@@ -171,23 +173,25 @@ void COGLMD2::LoadSkin(const std::string& skinName) {
   auto skin = std::make_unique<COGLTexture2D>();
   if (pakFile == nullptr) {
     // Only the file name counts: skins are looked for beside the model.
-    skin->LoadFromFile(folder + fileName + extension);
+    const bool found = skin->LoadFromFile(folder + fileName + extension) != 0;
     skins.push_back(std::move(skin));
-    return;
+    return found;
   }
   PakEntry* entry = pakFile->FindEntry(skinName);
-  if (entry == nullptr) return;
+  if (entry == nullptr) return false;
+  bool found = false;
   std::FILE* handle = pakFile->AcquireFile();
   if (handle != nullptr) {
     // The model's reader shares this handle: keep its position.
     const off_t resume = ftello(handle);
     fseeko(handle, entry->filePos, SEEK_SET);
-    skin->LoadFromPak(handle, entry->filePos, entry->fileLen);
+    found = skin->LoadFromPak(handle, entry->filePos, entry->fileLen) != 0;
     if (skin->image) skin->image->name = fileName;
     fseeko(handle, resume, SEEK_SET);
   }
   skins.push_back(std::move(skin));
   pakFile->ReleaseFile(handle);
+  return found;
 }
 
 void COGLMD2::SetNameFromPath(const std::string& path) {
@@ -286,6 +290,8 @@ void COGLMD2::FreeData() {
   for (const auto& skin : skins)
     if (texture == skin.get()) texture = nullptr;
   skins.clear();
+  skinNames.clear();
+  skinsFound.clear();
   animations.clear();
   currentAnimation = nullptr;
 }

@@ -46,6 +46,9 @@ class COGLMD2 : public COGLObject {
   };
 
   std::vector<std::unique_ptr<COGLTexture2D>> skins;
+  // The skin names of the file, and whether each one's picture loaded.
+  std::vector<std::string> skinNames;
+  std::vector<bool> skinsFound;
   std::string folder;  // with its trailing separator; empty for an archive entry
   std::int32_t skinCount = 0;
   std::int32_t glCommandCount = 0;
@@ -68,7 +71,8 @@ class COGLMD2 : public COGLObject {
   float groundOffset = 0.0f;
 
  private:
-  void LoadSkin(const std::string& skinName);
+  // True when the skin's picture loaded.
+  bool LoadSkin(const std::string& skinName);
   // Frame index clamped into the frames, so drawing never reads outside them.
   const std::uint8_t* FrameAt(std::int64_t index) const;
   void ApplyModelTransform() const;

@@ -70,9 +70,16 @@ TEST(InfoJobTest, PrintsWhatTheLoadersReadOfAModel) {
                          "animation: base 0 1\n"
                          "animation: run 1 2\n"
                          "animation: <all> 0 3\n"
-                         "skin: skin found\n"
+                         "skin: models/thing/skin.pcx found\n"
                          "status: ok\n");
   EXPECT_EQ(run.err, "");
+}
+
+TEST(InfoJobTest, SaysWhichSkinsAreMissing) {
+  const std::string path = ModelWithSkin("bare", false);
+  const RunResult run = Lumivex({"--info", Q(path)});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("skin: models/thing/skin.pcx missing\n"), std::string::npos) << run.out;
 }
 
 TEST(InfoJobTest, PrintsArchiveFoldersAndPictureSizes) {
