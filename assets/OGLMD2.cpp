@@ -348,11 +348,7 @@ void COGLMD2::DrawFrame() {
 
 void COGLMD2::Render(std::uint32_t renderFlags) {
   if (!visible) return;
-  if (transparent) {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-  }
+  const CTransparencyScope transparency(transparent);
   glPushMatrix();
   ApplyModelTransform();
   glFrontFace(GL_CW);
@@ -362,8 +358,7 @@ void COGLMD2::Render(std::uint32_t renderFlags) {
     ApplyMaterial();
     if (texture != nullptr) {
       glEnable(GL_TEXTURE_2D);
-      glBindTexture(GL_TEXTURE_2D, texture->textureName);
-      glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLint>(textureMode));
+      BindTexture();
       DrawFrame();
       glDisable(GL_TEXTURE_2D);
     } else {
@@ -374,10 +369,6 @@ void COGLMD2::Render(std::uint32_t renderFlags) {
   }
   glFrontFace(GL_CCW);
   glPopMatrix();
-  if (transparent) {
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-  }
 }
 
 void COGLMD2::RenderForPick() {
@@ -391,39 +382,8 @@ void COGLMD2::RenderForPick() {
 
 void COGLMD2::RenderSelection() {
   if (!visible) return;
-  glPushMatrix();
-  glPushAttrib(GL_ENABLE_BIT);
-  glDisable(GL_LIGHTING);
-  glDisable(GL_LINE_SMOOTH);
-  glDisable(GL_POINT_SMOOTH);
-  glDisable(GL_NORMALIZE);
-  glEnable(GL_COLOR_MATERIAL);
-  glColor3f(1.0f, 1.0f, 1.0f);
+  BeginSelectionStyle();
   ApplyModelTransform();
-  const float x0 = boundsMin[0], y0 = boundsMin[1], z0 = boundsMin[2];
-  const float x1 = boundsMax[0], y1 = boundsMax[1], z1 = boundsMax[2];
-  glBegin(GL_LINE_LOOP);
-  glVertex3f(x1, y1, z1);
-  glVertex3f(x0, y1, z1);
-  glVertex3f(x0, y0, z1);
-  glVertex3f(x1, y0, z1);
-  glEnd();
-  glBegin(GL_LINE_LOOP);
-  glVertex3f(x1, y1, z0);
-  glVertex3f(x1, y0, z0);
-  glVertex3f(x0, y0, z0);
-  glVertex3f(x0, y1, z0);
-  glEnd();
-  glBegin(GL_LINES);
-  glVertex3f(x0, y0, z1);
-  glVertex3f(x0, y0, z0);
-  glVertex3f(x0, y1, z1);
-  glVertex3f(x0, y1, z0);
-  glVertex3f(x1, y0, z1);
-  glVertex3f(x1, y0, z0);
-  glVertex3f(x1, y1, z1);
-  glVertex3f(x1, y1, z0);
-  glEnd();
-  glPopAttrib();
-  glPopMatrix();
+  DrawBoxOutline(boundsMin, boundsMax);  // the model never draws axis markers
+  EndSelectionStyle();
 }

@@ -10,6 +10,19 @@ std::uint32_t& PickCounter() {
 }
 }  // namespace
 
+CTransparencyScope::CTransparencyScope(bool on) : on(on) {
+  if (!on) return;
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+}
+
+CTransparencyScope::~CTransparencyScope() {
+  if (!on) return;
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
 std::uint32_t COGLObject::NextPickName() { return PickCounter(); }
 
 COGLObject::COGLObject() : pickName(PickCounter()++), textureMode(GL_MODULATE) {}
@@ -37,6 +50,31 @@ void COGLObject::ApplyMaterial() const {
   glMaterialfv(GL_FRONT, GL_EMISSION, emission);
 }
 
+void COGLObject::BindTexture() const {
+  glBindTexture(GL_TEXTURE_2D, texture->textureName);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLint>(textureMode));
+}
+
+void COGLObject::PushTextureMatrix(const float translate[3], const float scaleBy[3]) const {
+  glMatrixMode(GL_TEXTURE);
+  glPushMatrix();
+  glLoadIdentity();
+  glTranslatef(translate[0], translate[1], translate[2]);
+  glRotatef(textureRotation[0], 1.0f, 0.0f, 0.0f);
+  glRotatef(textureRotation[1], 0.0f, 1.0f, 0.0f);
+  glRotatef(textureRotation[2], 0.0f, 0.0f, 1.0f);
+  glScalef(scaleBy[0], scaleBy[1], scaleBy[2]);
+  // Lists run with the modelview matrix current, so matrix calls inside them
+  // move geometry, never texture coordinates.
+  glMatrixMode(GL_MODELVIEW);
+}
+
+void COGLObject::PopTextureMatrix() {
+  glMatrixMode(GL_TEXTURE);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+}
+
 void COGLObject::CallListWithMaterial(unsigned int list, std::uint32_t renderFlags) {
   if (!(renderFlags & RENDER_MATERIAL)) {
     // Colour and material stay as the caller left them (the shadow pass).
@@ -49,43 +87,22 @@ void COGLObject::CallListWithMaterial(unsigned int list, std::uint32_t renderFla
     return;
   }
   glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, texture->textureName);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLint>(textureMode));
-  glMatrixMode(GL_TEXTURE);
-  glPushMatrix();
-  glLoadIdentity();
-  glTranslatef(texturePosition[0], texturePosition[1], texturePosition[2]);
-  glRotatef(textureRotation[0], 1.0f, 0.0f, 0.0f);
-  glRotatef(textureRotation[1], 0.0f, 1.0f, 0.0f);
-  glRotatef(textureRotation[2], 0.0f, 0.0f, 1.0f);
-  glScalef(textureScale[0], textureScale[1], textureScale[2]);
-  // The list runs with the modelview matrix current, so matrix calls inside
-  // it move geometry, never texture coordinates.
-  glMatrixMode(GL_MODELVIEW);
+  BindTexture();
+  PushTextureMatrix(texturePosition, textureScale);
   glCallList(list);
   glDisable(GL_TEXTURE_2D);
-  glMatrixMode(GL_TEXTURE);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
+  PopTextureMatrix();
 }
 
 void COGLObject::Render(std::uint32_t renderFlags) {
   if (!visible) return;
-  if (transparent) {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-  }
+  const CTransparencyScope transparency(transparent);
   glPushMatrix();
   ApplyTransform();
   const unsigned int list = (renderFlags & RENDER_WIREFRAME) ? wireframeList : solidList;
   CallListWithMaterial(list, renderFlags);
   if (renderFlags & RENDER_AXES) RenderAxes();
   glPopMatrix();
-  if (transparent) {
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-  }
 }
 
 void COGLObject::RenderForPick() {
@@ -97,8 +114,7 @@ void COGLObject::RenderForPick() {
   glPopMatrix();
 }
 
-void COGLObject::RenderSelection() {
-  if (!visible) return;
+void COGLObject::BeginSelectionStyle() {
   glPushMatrix();
   glPushAttrib(GL_ENABLE_BIT);
   glDisable(GL_LIGHTING);
@@ -107,33 +123,48 @@ void COGLObject::RenderSelection() {
   glDisable(GL_NORMALIZE);
   glEnable(GL_COLOR_MATERIAL);
   glColor3f(1.0f, 1.0f, 1.0f);
-  ApplyTransform();
-  const float ex = extents[0], ey = extents[1], ez = extents[2];
-  glBegin(GL_LINE_LOOP);
-  glVertex3f(ex, ey, ez);
-  glVertex3f(-ex, ey, ez);
-  glVertex3f(-ex, -ey, ez);
-  glVertex3f(ex, -ey, ez);
-  glEnd();
-  glBegin(GL_LINE_LOOP);
-  glVertex3f(ex, ey, -ez);
-  glVertex3f(ex, -ey, -ez);
-  glVertex3f(-ex, -ey, -ez);
-  glVertex3f(-ex, ey, -ez);
-  glEnd();
-  glBegin(GL_LINES);
-  glVertex3f(-ex, -ey, ez);
-  glVertex3f(-ex, -ey, -ez);
-  glVertex3f(-ex, ey, ez);
-  glVertex3f(-ex, ey, -ez);
-  glVertex3f(ex, -ey, ez);
-  glVertex3f(ex, -ey, -ez);
-  glVertex3f(ex, ey, ez);
-  glVertex3f(ex, ey, -ez);
-  glEnd();
-  RenderAxes();
+}
+
+void COGLObject::EndSelectionStyle() {
   glPopAttrib();
   glPopMatrix();
+}
+
+void COGLObject::DrawBoxOutline(const float lo[3], const float hi[3]) {
+  const float x0 = lo[0], y0 = lo[1], z0 = lo[2];
+  const float x1 = hi[0], y1 = hi[1], z1 = hi[2];
+  glBegin(GL_LINE_LOOP);
+  glVertex3f(x1, y1, z1);
+  glVertex3f(x0, y1, z1);
+  glVertex3f(x0, y0, z1);
+  glVertex3f(x1, y0, z1);
+  glEnd();
+  glBegin(GL_LINE_LOOP);
+  glVertex3f(x1, y1, z0);
+  glVertex3f(x1, y0, z0);
+  glVertex3f(x0, y0, z0);
+  glVertex3f(x0, y1, z0);
+  glEnd();
+  glBegin(GL_LINES);
+  glVertex3f(x0, y0, z1);
+  glVertex3f(x0, y0, z0);
+  glVertex3f(x0, y1, z1);
+  glVertex3f(x0, y1, z0);
+  glVertex3f(x1, y0, z1);
+  glVertex3f(x1, y0, z0);
+  glVertex3f(x1, y1, z1);
+  glVertex3f(x1, y1, z0);
+  glEnd();
+}
+
+void COGLObject::RenderSelection() {
+  if (!visible) return;
+  BeginSelectionStyle();
+  ApplyTransform();
+  const float lo[3] = {-extents[0], -extents[1], -extents[2]};
+  DrawBoxOutline(lo, extents);
+  RenderAxes();
+  EndSelectionStyle();
 }
 
 void COGLObject::RenderAxes() {

@@ -20,6 +20,19 @@ enum RenderFlags : std::uint32_t {
 constexpr std::uint32_t PICK_HIDDEN_BIT = 0x80000000u;
 constexpr std::uint32_t OBJECT_FLAG_LIGHT_MARKER = 0x01;
 
+// Blends without depth writes for the lifetime of the scope when on: the
+// bracket a transparent object draws in.
+class CTransparencyScope {
+ public:
+  explicit CTransparencyScope(bool on);
+  ~CTransparencyScope();
+  CTransparencyScope(const CTransparencyScope&) = delete;
+  CTransparencyScope& operator=(const CTransparencyScope&) = delete;
+
+ private:
+  bool on;
+};
+
 class COGLObject : public CObject {
  public:
   COGLObject();
@@ -74,4 +87,15 @@ class COGLObject : public CObject {
   // Draws list with the material, texture and texture matrix of Render.
   void CallListWithMaterial(unsigned int list, std::uint32_t flags);
   void ApplyMaterial() const;
+  // Binds the texture with the texture mode.
+  void BindTexture() const;
+  // Loads the texture matrix: translate, the texture rotation about x, y, z,
+  // then scale; leaves the modelview matrix current.
+  void PushTextureMatrix(const float translate[3], const float scaleBy[3]) const;
+  static void PopTextureMatrix();
+  // The white, unlit style of selection outlines, inside a pushed matrix.
+  static void BeginSelectionStyle();
+  static void EndSelectionStyle();
+  // The face at z = hi, the face at z = lo, then the four edges between them.
+  static void DrawBoxOutline(const float lo[3], const float hi[3]);
 };

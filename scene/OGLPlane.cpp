@@ -146,25 +146,16 @@ void COGLPlane::CallGridWithTexture() {
   glTexGenfv(GL_T, GL_OBJECT_PLANE, tPlane);
   glEnable(GL_TEXTURE_GEN_S);
   glEnable(GL_TEXTURE_GEN_T);
-  glBindTexture(GL_TEXTURE_2D, texture->textureName);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLint>(textureMode));
-  glMatrixMode(GL_TEXTURE);
-  glPushMatrix();
-  glLoadIdentity();
-  glTranslatef(texturePosition[0] + 0.5f * textureScale[0],
-               texturePosition[1] + 0.5f * textureScale[1], texturePosition[2]);
-  glRotatef(textureRotation[0], 1.0f, 0.0f, 0.0f);
-  glRotatef(textureRotation[1], 0.0f, 1.0f, 0.0f);
-  glRotatef(textureRotation[2], 0.0f, 0.0f, 1.0f);
-  glScalef(0.5f * textureScale[0], 0.5f * textureScale[1], textureScale[2]);
-  glMatrixMode(GL_MODELVIEW);
+  BindTexture();
+  const float translate[3] = {texturePosition[0] + 0.5f * textureScale[0],
+                              texturePosition[1] + 0.5f * textureScale[1], texturePosition[2]};
+  const float scaleBy[3] = {0.5f * textureScale[0], 0.5f * textureScale[1], textureScale[2]};
+  PushTextureMatrix(translate, scaleBy);
   glCallList(gridList);
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_TEXTURE_GEN_S);
   glDisable(GL_TEXTURE_GEN_T);
-  glMatrixMode(GL_TEXTURE);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
+  PopTextureMatrix();
 }
 
 void COGLPlane::RenderSelection() {

@@ -32,16 +32,3 @@ ShapeLists BuildQuadricLists(void (*geometry)(GLUquadric*)) {
   lists.wireframe = BuildQuadricList(GLU_LINE, geometry);
   return lists;
 }
-
-CTransparencyScope::CTransparencyScope(bool on) : on(on) {
-  if (!on) return;
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-}
-
-CTransparencyScope::~CTransparencyScope() {
-  if (!on) return;
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-}

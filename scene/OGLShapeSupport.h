@@ -1,6 +1,6 @@
 #pragma once
 // What the primitive shapes share: their class-wide list pairs, the one GLU
-// quadric of the program, and the blending bracket of transparent objects.
+// quadric of the program.
 #include "platform/GL.h"
 
 class COGLObject;
@@ -21,15 +21,3 @@ GLUquadric* SharedQuadric();
 unsigned int BuildQuadricList(GLenum drawStyle, void (*geometry)(GLUquadric*));
 // The GLU_FILL and GLU_LINE lists of one quadric shape.
 ShapeLists BuildQuadricLists(void (*geometry)(GLUquadric*));
-
-// Blends without depth writes for the lifetime of the scope when on.
-class CTransparencyScope {
- public:
-  explicit CTransparencyScope(bool on);
-  ~CTransparencyScope();
-  CTransparencyScope(const CTransparencyScope&) = delete;
-  CTransparencyScope& operator=(const CTransparencyScope&) = delete;
-
- private:
-  bool on;
-};

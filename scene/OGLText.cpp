@@ -147,11 +147,7 @@ void COGLText::CallLists(unsigned int base) const {
 
 void COGLText::Render(std::uint32_t renderFlags) {
   if (!visible) return;
-  if (transparent) {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-  }
+  const CTransparencyScope transparency(transparent);
   glPushMatrix();
   ApplyTextTransform();
   if (renderFlags & RENDER_AXES) {
@@ -171,35 +167,20 @@ void COGLText::Render(std::uint32_t renderFlags) {
     glTexGenfv(GL_T, GL_OBJECT_PLANE, kPlaneT);
     glEnable(GL_TEXTURE_GEN_S);
     glEnable(GL_TEXTURE_GEN_T);
-    glBindTexture(GL_TEXTURE_2D, texture->textureName);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, static_cast<GLint>(textureMode));
-    glMatrixMode(GL_TEXTURE);
-    glPushMatrix();
-    glLoadIdentity();
-    glTranslatef(texturePosition[0], texturePosition[1], texturePosition[2]);
-    glRotatef(textureRotation[0], 1.0f, 0.0f, 0.0f);
-    glRotatef(textureRotation[1], 0.0f, 1.0f, 0.0f);
-    glRotatef(textureRotation[2], 0.0f, 0.0f, 1.0f);
-    glScalef(textureScale[0], textureScale[1], textureScale[2]);
-    // The glyph advances inside the lists must move geometry.
-    glMatrixMode(GL_MODELVIEW);
+    BindTexture();
+    // The glyph advances inside the lists move geometry, not the texture.
+    PushTextureMatrix(texturePosition, textureScale);
     CallLists(base);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_TEXTURE_GEN_S);
     glDisable(GL_TEXTURE_GEN_T);
-    glMatrixMode(GL_TEXTURE);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    PopTextureMatrix();
   } else {
     if (renderFlags & RENDER_MATERIAL) ApplyMaterial();
     CallLists(base);
   }
   glPopMatrix();
   glFrontFace(GL_CCW);
-  if (transparent) {
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-  }
 }
 
 void COGLText::RenderForPick() {
@@ -215,41 +196,13 @@ void COGLText::RenderForPick() {
 
 void COGLText::RenderSelection() {
   if (!visible) return;
-  glPushMatrix();
-  glPushAttrib(GL_ENABLE_BIT);
-  glDisable(GL_LIGHTING);
-  glDisable(GL_LINE_SMOOTH);
-  glDisable(GL_POINT_SMOOTH);
-  glDisable(GL_NORMALIZE);
-  glEnable(GL_COLOR_MATERIAL);
-  glColor3f(1.0f, 1.0f, 1.0f);
+  BeginSelectionStyle();
   ApplyTextTransform();
-  const float w = extents[0], h = extents[1], d = extrusion;
-  glBegin(GL_LINE_LOOP);
-  glVertex3f(w, h, 0.0f);
-  glVertex3f(0.0f, h, 0.0f);
-  glVertex3f(0.0f, 0.0f, 0.0f);
-  glVertex3f(w, 0.0f, 0.0f);
-  glEnd();
-  glBegin(GL_LINE_LOOP);
-  glVertex3f(w, h, -d);
-  glVertex3f(w, 0.0f, -d);
-  glVertex3f(0.0f, 0.0f, -d);
-  glVertex3f(0.0f, h, -d);
-  glEnd();
-  glBegin(GL_LINES);
-  glVertex3f(0.0f, 0.0f, 0.0f);
-  glVertex3f(0.0f, 0.0f, -d);
-  glVertex3f(0.0f, h, 0.0f);
-  glVertex3f(0.0f, h, -d);
-  glVertex3f(w, 0.0f, 0.0f);
-  glVertex3f(w, 0.0f, -d);
-  glVertex3f(w, h, 0.0f);
-  glVertex3f(w, h, -d);
-  glEnd();
+  const float lo[3] = {0.0f, 0.0f, -extrusion};
+  const float hi[3] = {extents[0], extents[1], 0.0f};
+  DrawBoxOutline(lo, hi);
   RenderAxes();
-  glPopAttrib();
-  glPopMatrix();
+  EndSelectionStyle();
 }
 
 void COGLText::RenderAxes() {
