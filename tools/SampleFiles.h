@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/MD2NormalTable.h"
+#include "assets/MD2Normals.h"
 #include "tools/SampleMath.h"
 #include "tools/SampleRobot.h"
 #include "tools/SampleSkin.h"
@@ -48,8 +48,8 @@ struct ByteWriter {
 inline int NearestNormal(Vec3 n) {
   int best = 0;
   double bestDot = -2.0;
-  for (int i = 0; i < kNormalCount; ++i) {
-    const double dot = n.x * kNormals[i][0] + n.y * kNormals[i][1] + n.z * kNormals[i][2];
+  for (int i = 0; i < kMD2NormalCount; ++i) {
+    const double dot = n.x * kMD2Normals[i][0] + n.y * kMD2Normals[i][1] + n.z * kMD2Normals[i][2];
     if (dot > bestDot) bestDot = dot, best = i;
   }
   return best;

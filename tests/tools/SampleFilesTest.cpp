@@ -17,7 +17,7 @@
 #include "assets/OGLPakFile.h"
 #include "tests/support/GLTest.h"
 #include "tests/support/TestEnvironment.h"
-#include "tools/MD2NormalTable.h"
+#include "assets/MD2Normals.h"
 
 namespace {
 
@@ -193,8 +193,8 @@ TEST(SampleFilesTest, TrianglesFaceTheWayTheirNormalsPointInEveryFrame) {
         e2[axis] = position(triangle[2].vertex, axis) - position(triangle[0].vertex, axis);
         for (const Corner& c : triangle) {
           const int index = md2.at(base + 40 + 4 * c.vertex + 3);
-          ASSERT_LT(index, kNormalCount);
-          normal[axis] += kNormals[index][axis];
+          ASSERT_LT(index, kMD2NormalCount);
+          normal[axis] += kMD2Normals[index][axis];
         }
       }
       // Clockwise from outside: the right-handed cross product points inward.
