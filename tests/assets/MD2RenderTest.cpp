@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets/OGLMD2.h"
+#include "tests/support/Feedback.h"
 #include "tests/support/FileBuilders.h"
 #include "tests/support/GLTest.h"
 #include "tests/support/MD2Builder.h"
@@ -21,57 +22,16 @@ using lvxtest::MD2TestFrame;
 
 namespace {
 
-struct Vertex {
-  float x, y, z;  // world coordinates
-  float s, t;
-};
-
-struct Primitive {
-  GLenum token;
-  std::vector<Vertex> vertices;
-};
+using Vertex = lvxtest::FeedbackVertex;
+using Primitive = lvxtest::FeedbackPrimitive;
 
 constexpr float kTolerance = 1e-3f;
 
-// Runs draw in feedback mode under an orthographic projection spanning -50..50
-// on every axis of a 100 x 100 viewport, and maps the window coordinates back
-// to world coordinates.
+// Feedback under an orthographic projection spanning -50..50 on every axis
+// of a 100 x 100 viewport, in world coordinates.
 std::vector<Primitive> Capture(const std::function<void()>& draw) {
   lvxtest::GLFramebuffer framebuffer(100, 100);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(-50, 50, -50, 50, -50, 50);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  std::vector<GLfloat> buffer(1 << 16);
-  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
-  glRenderMode(GL_FEEDBACK);
-  draw();
-  const GLint used = glRenderMode(GL_RENDER);
-  std::vector<Primitive> primitives;
-  EXPECT_GE(used, 0) << "feedback buffer overflow";
-  // x, y, z, then RGBA and STRQ.
-  const auto vertex = [&](GLint& i) {
-    const Vertex v{buffer[i] - 50.0f, buffer[i + 1] - 50.0f, (1.0f - 2.0f * buffer[i + 2]) * 50.0f,
-                   buffer[i + 7], buffer[i + 8]};
-    i += 11;
-    return v;
-  };
-  for (GLint i = 0; i < used;) {
-    Primitive primitive{static_cast<GLenum>(buffer[i++]), {}};
-    int count = 0;
-    if (primitive.token == GL_POLYGON_TOKEN)
-      count = static_cast<int>(buffer[i++]);
-    else if (primitive.token == GL_LINE_TOKEN || primitive.token == GL_LINE_RESET_TOKEN)
-      count = 2;
-    else if (primitive.token == GL_POINT_TOKEN)
-      count = 1;
-    else if (primitive.token == GL_PASS_THROUGH_TOKEN)
-      ++i;
-    for (int k = 0; k < count; ++k) primitive.vertices.push_back(vertex(i));
-    primitives.push_back(primitive);
-  }
-  return primitives;
+  return lvxtest::CaptureWorldFeedback(draw, 50.0f, 100);
 }
 
 void ExpectVertex(const Vertex& v, float x, float y, float z, const std::string& what) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "assets/OGLTexture2D.h"
 #include "scene/OGLObject.h"
+#include "tests/support/Feedback.h"
 #include "tests/support/GLTest.h"
 
 namespace {
@@ -28,43 +30,16 @@ class CPointObject : public COGLObject {
   ~CPointObject() override { glDeleteLists(solidList, 3); }
 };
 
-// Runs draw in GL_FEEDBACK mode and returns the window positions of points and
-// line vertices (x, y, z triples).
-template <class Draw>
-std::vector<float> Feedback(Draw draw) {
-  std::vector<GLfloat> buffer(4096);
-  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
-  glRenderMode(GL_FEEDBACK);
-  draw();
-  const GLint count = glRenderMode(GL_RENDER);
+// World positions (x, y, z triples) of the points and line vertices draw
+// sends down the pipeline.
+std::vector<float> Feedback(const std::function<void()>& draw) {
   std::vector<float> vertices;
-  for (GLint i = 0; i < count;) {
-    const auto token = static_cast<GLint>(buffer[i++]);
-    const int n = token == GL_POINT_TOKEN ? 1
-                  : (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) ? 2
-                                                                              : 0;
-    if (n == 0) {
-      ADD_FAILURE() << "unexpected feedback token " << token;
-      break;
-    }
-    for (int k = 0; k < 3 * n; ++k) vertices.push_back(buffer[i++]);
-  }
+  for (const auto& p : lvxtest::CaptureWorldFeedback(draw, 50.0f, 100))
+    for (const auto& v : p.vertices) vertices.insert(vertices.end(), {v.x, v.y, v.z});
   return vertices;
 }
 
-class ObjectTest : public lvxtest::GLTest {
- protected:
-  void SetUp() override {
-    GLTest::SetUp();
-    // Window coordinates equal world coordinates + 50 on a 100 x 100 viewport.
-    glViewport(0, 0, 100, 100);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-50, 50, -50, 50, -50, 50);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-  }
-};
+class ObjectTest : public lvxtest::GLTest {};
 
 TEST_F(ObjectTest, PickNamesAreConsecutive) {
   CPointObject a, b, c;
@@ -78,7 +53,7 @@ TEST_F(ObjectTest, RenderChoosesTheListByFlagsAndHonoursVisibility) {
   object.position[0] = 10;
   auto drawnX = [&](std::uint32_t flags) {
     const auto v = Feedback([&] { object.Render(flags); });
-    return v.empty() ? -1.0f : v[0] - 50.0f;
+    return v.empty() ? -1.0f : v[0];
   };
   EXPECT_FLOAT_EQ(drawnX(0), 10.0f);                                 // solid list
   EXPECT_FLOAT_EQ(drawnX(RENDER_WIREFRAME), 11.0f);                  // wireframe list
@@ -95,8 +70,8 @@ TEST_F(ObjectTest, TransformIsTranslateRotateXYZThenScale) {
   object.rotation[2] = 90;       // then about z: (3, 0) -> (0, 3)
   const auto v = Feedback([&] { object.Render(RENDER_WIREFRAME); });
   ASSERT_EQ(v.size(), 3u);
-  EXPECT_NEAR(v[0] - 50, 5.0f, 1e-3);
-  EXPECT_NEAR(v[1] - 50, 3.0f, 1e-3);
+  EXPECT_NEAR(v[0], 5.0f, 1e-3);
+  EXPECT_NEAR(v[1], 3.0f, 1e-3);
 }
 
 TEST_F(ObjectTest, RenderWithoutMaterialFlagUsesNoTextureOrMaterial) {
@@ -166,15 +141,15 @@ TEST_F(ObjectTest, SelectionBoxAndAxesFollowTheScale) {
   ASSERT_EQ(v.size(), (12u + 3u) * 2u * 3u);
   float minX = 1e9f, maxX = -1e9f;
   for (std::size_t i = 0; i < 12 * 2 * 3; i += 3) {
-    minX = std::min(minX, v[i] - 50);
-    maxX = std::max(maxX, v[i] - 50);
+    minX = std::min(minX, v[i]);
+    maxX = std::max(maxX, v[i]);
   }
-  EXPECT_FLOAT_EQ(minX, -2.0f);
-  EXPECT_FLOAT_EQ(maxX, 2.0f);
+  EXPECT_NEAR(minX, -2.0f, 1e-4);
+  EXPECT_NEAR(maxX, 2.0f, 1e-4);
   // The red marker: from x = 2 to 2.4 in world units.
   const std::size_t red = 12 * 2 * 3;
-  EXPECT_NEAR(v[red] - 50, 2.0f, 1e-4);
-  EXPECT_NEAR(v[red + 3] - 50, 2.4f, 1e-4);
+  EXPECT_NEAR(v[red], 2.0f, 1e-4);
+  EXPECT_NEAR(v[red + 3], 2.4f, 1e-4);
   EXPECT_FALSE(glIsEnabled(GL_COLOR_MATERIAL));  // attributes restored
 }
 

@@ -11,6 +11,7 @@
 #include "assets/OGLTexture2D.h"
 #include "platform/GL.h"
 #include "scene/OGLText.h"
+#include "tests/support/Feedback.h"
 #include "tests/support/GLTest.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -23,67 +24,21 @@ constexpr float kSansSpace = 569.0f / kEm;
 constexpr float kSansE = 1139.0f / kEm;  // 'e' and 'é'
 constexpr float kTolerance = 2e-3f;
 
-struct Vertex {
-  float x, y, z;
-  float r, g, b;
-};
-
-struct Primitive {
-  GLenum token;  // GL_POLYGON_TOKEN, GL_LINE_TOKEN or GL_POINT_TOKEN
-  std::vector<Vertex> vertices;
-};
+using Vertex = lvxtest::FeedbackVertex;
+using Primitive = lvxtest::FeedbackPrimitive;
 
 struct Bounds {
   float minX = 1e9f, minY = 1e9f, minZ = 1e9f;
   float maxX = -1e9f, maxY = -1e9f, maxZ = -1e9f;
 };
 
-// GL_FEEDBACK with colours under an orthographic view of -8..8 on every axis;
-// window coordinates are turned back into world ones.
+// GL_FEEDBACK with colours under an orthographic view of -8..8 on every axis,
+// in world coordinates; line resets count as lines.
 std::vector<Primitive> Capture(const std::function<void()>& draw) {
-  constexpr float kRange = 8.0f, kViewport = 1600.0f;
-  std::vector<GLfloat> buffer(1 << 21);
-  glPushAttrib(GL_VIEWPORT_BIT);
-  glViewport(0, 0, static_cast<GLsizei>(kViewport), static_cast<GLsizei>(kViewport));
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(-kRange, kRange, -kRange, kRange, -kRange, kRange);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR, buffer.data());
-  glRenderMode(GL_FEEDBACK);
-  draw();
-  const GLint used = glRenderMode(GL_RENDER);
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopAttrib();
-
   std::vector<Primitive> primitives;
-  if (used < 0) {
-    ADD_FAILURE() << "feedback buffer overflow";
-    return primitives;
-  }
-  const auto world = [&](float w) { return (2.0f * w / kViewport - 1.0f) * kRange; };
-  for (GLint i = 0; i < used;) {
-    const auto token = static_cast<GLenum>(buffer[i++]);
-    int count = 1;
-    if (token == GL_POLYGON_TOKEN) {
-      count = static_cast<int>(buffer[i++]);
-    } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
-      count = 2;
-    } else if (token == GL_PASS_THROUGH_TOKEN) {
-      ++i;
-      continue;
-    }
-    Primitive p{token == GL_LINE_RESET_TOKEN ? GLenum(GL_LINE_TOKEN) : token, {}};
-    for (int v = 0; v < count; ++v, i += 7)
-      p.vertices.push_back({world(buffer[i]), world(buffer[i + 1]),
-                            (1.0f - 2.0f * buffer[i + 2]) * kRange, buffer[i + 3], buffer[i + 4],
-                            buffer[i + 5]});
+  for (Primitive& p : lvxtest::CaptureWorldFeedback(draw, 8.0f, 1600)) {
+    if (p.token == GL_PASS_THROUGH_TOKEN) continue;
+    if (p.token == GL_LINE_RESET_TOKEN) p.token = GL_LINE_TOKEN;
     primitives.push_back(std::move(p));
   }
   return primitives;

@@ -5,7 +5,7 @@
 
 #include "platform/GL.h"
 #include "tests/support/GLTest.h"
-#include "tests/view/Feedback.h"
+#include "tests/support/Feedback.h"
 #include "view/OGLCamera.h"
 
 namespace {

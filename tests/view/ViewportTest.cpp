@@ -15,7 +15,7 @@
 #include "scene/OGLScene.h"
 #include "tests/support/GLTest.h"
 #include "tests/support/TestEnvironment.h"
-#include "tests/view/Feedback.h"
+#include "tests/support/Feedback.h"
 #include "view/OGLViewport.h"
 #include "view/ViewportHost.h"
 
