@@ -37,8 +37,9 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& t
 
 CHeadlessSession::CHeadlessSession(int& argc, char** argv) {
   qInstallMessageHandler(QuietQtMessages);
-  // No display is needed: pictures, fonts and the EGL context work without one.
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // No display is used even where there is one: pictures, fonts and the EGL
+  // context all work on Qt's offscreen platform.
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
   application = std::make_unique<QApplication>(argc, argv);
   SetMessageSink([](const std::string& text, unsigned type) {
     std::fprintf(stderr, "%s\n", text.c_str());
