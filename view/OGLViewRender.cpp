@@ -8,6 +8,7 @@
 #include "core/FrameTimer.h"
 #include "core/GLDiagnostics.h"
 #include "core/Hub.h"
+#include "platform/Framebuffer.h"
 #include "platform/GL.h"
 #include "platform/GLContext.h"
 #include "platform/HeadlessGLContext.h"
@@ -225,36 +226,21 @@ void COGLView::DrawSeparators() {
 
 bool COGLView::RenderToImage(int width, int height, std::vector<std::uint8_t>& bits) {
   if (width <= 0 || height <= 0 || !MakeCurrent()) return false;
-  GLint previous = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-  GLuint framebuffer = 0, buffers[2] = {0, 0};
-  glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glGenRenderbuffers(2, buffers);
-  glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
-  glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
-  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  if (complete) {
-    const int savedWidth = clientWidth, savedHeight = clientHeight;
-    OnSize(width, height);
-    DrawFrame();
-    glFinish();
-    const std::size_t rowBytes = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
-    bits.assign(rowBytes * static_cast<std::size_t>(height), 0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, width, height, GL_BGR_EXT, GL_UNSIGNED_BYTE, bits.data());
-    if (savedWidth > 0 && savedHeight > 0) OnSize(savedWidth, savedHeight);
+  bool drawn = false;
+  {
+    const CFramebuffer target(width, height);
+    if (target.IsComplete()) {
+      const int savedWidth = clientWidth, savedHeight = clientHeight;
+      OnSize(width, height);
+      DrawFrame();
+      bits = target.ReadBGR();
+      if (savedWidth > 0 && savedHeight > 0) OnSize(savedWidth, savedHeight);
+      drawn = true;
+    }
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-  glDeleteRenderbuffers(2, buffers);
-  glDeleteFramebuffers(1, &framebuffer);
   CheckGLErrors("After Render To Image");
   ReleaseCurrent();
-  return complete;
+  return drawn;
 }
 
 void COGLView::OnInitialUpdate() {

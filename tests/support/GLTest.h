@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/Hub.h"
+#include "platform/Framebuffer.h"
 #include "platform/GL.h"
 #include "platform/GLContext.h"
 
@@ -58,22 +59,11 @@ class GLTest : public ::testing::Test {
 };
 
 // An off-screen colour + depth framebuffer, bound while it lives.
-class GLFramebuffer {
+class GLFramebuffer : public CFramebuffer {
  public:
-  GLFramebuffer(int width, int height);
-  ~GLFramebuffer();
-  GLFramebuffer(const GLFramebuffer&) = delete;
-  GLFramebuffer& operator=(const GLFramebuffer&) = delete;
-
+  using CFramebuffer::CFramebuffer;
   // RGB bytes of pixel (x, y), y counted from the bottom.
   std::array<std::uint8_t, 3> Pixel(int x, int y) const;
-  int Width() const { return width; }
-  int Height() const { return height; }
-
- private:
-  int width, height;
-  GLuint framebuffer = 0, colour = 0, depth = 0;
-  GLint previous = 0;
 };
 
 }  // namespace lvxtest
