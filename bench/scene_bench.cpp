@@ -13,6 +13,7 @@
 #include "app/HeadlessSession.h"
 #include "assets/OGLImage.h"
 #include "assets/OGLTexture2D.h"
+#include "platform/Framebuffer.h"
 #include "platform/GL.h"
 #include "platform/Profile.h"
 #include "scene/OGLBox.h"
@@ -27,36 +28,6 @@ namespace {
 
 constexpr int kWidth = 640, kHeight = 480;
 constexpr int kShapeCount = 49;  // plus the floor: 50 objects
-
-// A colour and a depth render buffer bound as the draw target while it lives.
-class CFramebuffer {
- public:
-  CFramebuffer(int width, int height) {
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glGenRenderbuffers(2, buffers);
-    glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
-    glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
-    complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  }
-  ~CFramebuffer() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteRenderbuffers(2, buffers);
-    glDeleteFramebuffers(1, &framebuffer);
-  }
-  CFramebuffer(const CFramebuffer&) = delete;
-  CFramebuffer& operator=(const CFramebuffer&) = delete;
-
-  bool complete = false;
-
- private:
-  GLuint framebuffer = 0;
-  GLuint buffers[2] = {0, 0};
-};
 
 struct Material {
   float diffuse[4];
@@ -271,7 +242,7 @@ int main(int argc, char** argv) {
     if (texture != nullptr) scene.AddTexture(texture);
     AddLights(scene);
     AddObjects(scene, texture);
-    if (!framebuffer.complete || texture == nullptr || scene.lights.size() != kLightSlotCount) {
+    if (!framebuffer.IsComplete() || texture == nullptr || scene.lights.size() != kLightSlotCount) {
       std::fprintf(stderr, "scene_bench: no framebuffer, texture or eight lights\n");
     } else {
       SetUpViewport(*viewport, scene);

@@ -18,6 +18,7 @@
 
 #include "app/HeadlessSession.h"
 #include "assets/OGLMD2.h"
+#include "platform/Framebuffer.h"
 #include "platform/GL.h"
 #include "platform/Profile.h"
 #include "scene/OGLScene.h"
@@ -28,36 +29,6 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 960;
 constexpr int kModelCount = 20;
-
-// A colour and a depth render buffer bound as the draw target while it lives.
-class CFramebuffer {
- public:
-  CFramebuffer(int width, int height) {
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glGenRenderbuffers(2, buffers);
-    glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
-    glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
-    complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  }
-  ~CFramebuffer() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteRenderbuffers(2, buffers);
-    glDeleteFramebuffers(1, &framebuffer);
-  }
-  CFramebuffer(const CFramebuffer&) = delete;
-  CFramebuffer& operator=(const CFramebuffer&) = delete;
-
-  bool complete = false;
-
- private:
-  GLuint framebuffer = 0;
-  GLuint buffers[2] = {0, 0};
-};
 
 // The sample generator's model, from the build's samples folder or the
 // source tree's.
@@ -152,7 +123,7 @@ void BM_FourViewportsRenderToImage(benchmark::State& state, COGLView* view) {
 
 void BM_FourViewportsDrawFrame(benchmark::State& state, COGLView* view) {
   CFramebuffer framebuffer(kWidth, kHeight);
-  if (!framebuffer.complete) {
+  if (!framebuffer.IsComplete()) {
     state.SkipWithError("no framebuffer object");
     return;
   }
