@@ -188,6 +188,12 @@ TEST_F(ViewTest, PaintsIntoARealWindow) {
   EXPECT_EQ(view->viewports[0]->height, 150);
   view->OnDraw();  // must not fail with the window exposed
   EXPECT_EQ(view->CurrentCount(), 0);
+  EXPECT_EQ(hub->caption, "Lumivex");
+  view->showFrameTime = true;  // each frame then puts its time into the caption
+  view->OnDraw();
+  EXPECT_EQ(hub->caption.rfind("Timed Interval = ", 0), 0u) << hub->caption;
+  EXPECT_EQ(hub->caption.find('\n'), std::string::npos);
+  view->showFrameTime = false;
   EXPECT_EQ(lvxtest::ReadDebugLog().find("After OnDraw"), std::string::npos)
       << lvxtest::ReadDebugLog();
   container->hide();
