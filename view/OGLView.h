@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <QPointer>
+
 #include "platform/BitmapFont.h"
 #include "platform/GLSurfaceWindow.h"
 #include "platform/View.h"
@@ -44,7 +46,7 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
 
   void OnInitialUpdate() override;
   void Invalidate() override;
-  QWidget* Widget() override { return container; }
+  QWidget* Widget() override;
 
   bool MakeCurrent();
   void ReleaseCurrent();
@@ -117,6 +119,8 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   bool AddLoadedModel(const std::function<void(COGLMD2&)>& load);
   bool CreateFontLists();
 
-  CGLSurfaceWindow* surface = nullptr;  // owned by container
-  QWidget* container = nullptr;         // owned by the frame that shows it
+  // Owned by the container, which the frame showing it owns; they may go
+  // before the view does.
+  QPointer<CGLSurfaceWindow> surface;
+  QPointer<QWidget> container;
 };

@@ -95,6 +95,8 @@ void COGLView::ReleaseCurrent() {
 
 int COGLView::CurrentCount() const { return renderContext ? renderContext->Nesting() : 0; }
 
+QWidget* COGLView::Widget() { return container.data(); }
+
 void COGLView::Invalidate() {
   if (surface) surface->Invalidate();
 }
