@@ -313,7 +313,7 @@ TEST_F(ImageTest, WriteBmpRoundTrip) {
 }
 
 TEST_F(ImageTest, WriteBmpErrorsReachTheCaller) {
-  const std::uint8_t bits[12] = {};
+  const std::uint8_t bits[16] = {};  // two rows of 6 bytes padded to 8
   std::FILE* full = std::fopen("/dev/full", "wb");
   ASSERT_NE(full, nullptr);
   EXPECT_THROW(WriteBMP(2, 2, bits, full), CFileException);

@@ -7,7 +7,7 @@ namespace lvxtest {
 
 namespace {
 void Put(std::vector<std::uint8_t>& out, std::size_t at, const void* data, std::size_t size) {
-  std::memcpy(out.data() + at, data, size);
+  if (size > 0) std::memcpy(out.data() + at, data, size);
 }
 }  // namespace
 
