@@ -1,10 +1,12 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/MDIFrameWnd.h"
 
 class CProgressCtrl;
+class CRecentFileList;
 
 // The main window. The floating tool windows and their relays come with the
 // property pages; until then the relays of the hub do nothing.
@@ -15,6 +17,12 @@ class CMainFrame : public CMDIFrameWnd {
 
   void BeginProgress(int steps, const std::string& text);
   void EndProgress();
+
+  // The File menu: Open..., the recent files, Exit. The rest of the menus
+  // comes with the tools and property windows.
+  void CreateFileMenu(std::function<void()> onOpen,
+                      std::function<void(const std::string&)> onOpenRecent,
+                      const CRecentFileList* recentFiles);
 
   std::unique_ptr<CProgressCtrl> m_pProgressCtrl;
 };

@@ -39,6 +39,9 @@ bool COGLApp::InitInstance() {
   }
   recentFiles.ReadList();
   mainFrame = std::make_unique<CMainFrame>();
+  mainFrame->CreateFileMenu([this] { OnFileOpen(); },
+                            [this](const std::string& path) { OpenDocumentFile(path); },
+                            &recentFiles);
   OnFileNew();
   if (!sceneWindowCreated) return false;
   // Absolute paths, so models are named after their folder and the recent-file
@@ -74,7 +77,9 @@ void COGLApp::OnFileNew() {
 void COGLApp::OnFileOpen() {
   const QString path = QFileDialog::getOpenFileName(
       mainFrame ? mainFrame->Window() : nullptr, QString(), QString(),
-      QStringLiteral("Quake2 Model Files (*.md2);;Quake2 Pak Files (*.pak);;All Files (*)"));
+      // Patterns match case-sensitively here, so both spellings are listed.
+      QStringLiteral("Quake2 Model Files (*.md2 *.MD2);;Quake2 Pak Files (*.pak *.PAK);;"
+                     "All Files (*)"));
   if (!path.isEmpty()) OpenDocumentFile(path.toStdString());
 }
 

@@ -2,9 +2,15 @@
 
 #include <filesystem>
 
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/MainFrame.h"
 #include "app/OGLApp.h"
 #include "assets/OGLMD2.h"
 #include "assets/OGLPakFile.h"
+#include "platform/Profile.h"
 #include "scene/OGLScene.h"
 #include "tests/support/FileBuilders.h"
 #include "tests/support/MD2Builder.h"
@@ -18,6 +24,7 @@ class AppTest : public ::testing::Test {
  protected:
   std::unique_ptr<COGLApp> Start(std::vector<std::string> files) {
     lvxtest::ClearMessages();
+    SetProfileFile(lvxtest::TempPath("app.ini"));  // a recent-file list of its own
     static int argc = 1;
     static char name[] = "lumivex";
     static char* argv[] = {name, nullptr};
@@ -73,6 +80,22 @@ TEST_F(AppTest, AFailedModelAddsNothingAndStaysOutOfTheRecentList) {
   EXPECT_TRUE(app->ActiveView()->scene->objects.empty());
   EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{"Not a valid MD2 File"});
   for (const auto& entry : app->RecentFiles().Entries()) EXPECT_NE(entry, broken);
+}
+
+TEST_F(AppTest, TheFileMenuOpensListsRecentFilesAndExits) {
+  const std::string model = ModelFile("tris.md2", "menu");
+  auto app = Start({model});
+  QMenu* file = app->MainFrame()->Window()->menuBar()->findChildren<QMenu*>().value(0);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->title(), "&File");
+  emit file->aboutToShow();
+  QStringList texts;
+  for (QAction* action : file->actions())
+    if (!action->isSeparator()) texts << action->text();
+  EXPECT_EQ(texts, (QStringList{"&Open...", "&1 " + QString::fromStdString(model), "E&xit"}));
+  // The recent entry opens the model a second time.
+  file->actions()[2]->trigger();
+  EXPECT_EQ(app->ActiveView()->scene->objects.size(), 2u);
 }
 
 }  // namespace
