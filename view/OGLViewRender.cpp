@@ -193,6 +193,9 @@ void COGLView::DrawSeparators() {
   gluOrtho2D(0, w, 0, h);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
+  // Lines on whole coordinates lie between two pixel columns; moving them to
+  // the pixel centres makes each one fill the column of its coordinate.
+  glTranslatef(0.5f, 0.5f, 0.0f);
   glPushAttrib(0x0B77);
   glDisable(GL_LIGHTING);
   glEnable(GL_COLOR_MATERIAL);

@@ -122,6 +122,26 @@ TEST_F(ViewTest, ClearColourDependsOnTheViewportsShown) {
   }
 }
 
+TEST_F(ViewTest, FourViewportsAreSeparatedByACrossInTheDesktopColours) {
+  view->viewportCount = 4;
+  for (COGLViewport* v : view->viewports) v->visible = false;
+  view->separatorFace[0] = 1.0f;  // red, green and blue stand for the three colours
+  view->separatorFace[1] = view->separatorFace[2] = 0.0f;
+  view->separatorShadow[1] = 1.0f;
+  view->separatorShadow[0] = view->separatorShadow[2] = 0.0f;
+  view->separatorHighlight[2] = 1.0f;
+  view->separatorHighlight[0] = view->separatorHighlight[1] = 0.0f;
+  std::vector<std::uint8_t> bits;
+  ASSERT_TRUE(view->RenderToImage(101, 81, bits));  // half width 50, half height 40
+  EXPECT_EQ(PixelAt(bits, 101, 50, 10), (std::array<int, 3>{255, 0, 0}));   // face, vertical
+  EXPECT_EQ(PixelAt(bits, 101, 20, 40), (std::array<int, 3>{255, 0, 0}));   // face, horizontal
+  EXPECT_EQ(PixelAt(bits, 101, 51, 10), (std::array<int, 3>{0, 255, 0}));   // shadow right of it
+  EXPECT_EQ(PixelAt(bits, 101, 49, 10), (std::array<int, 3>{0, 0, 255}));   // highlight left
+  EXPECT_EQ(PixelAt(bits, 101, 20, 41), (std::array<int, 3>{0, 0, 255}));   // highlight above
+  EXPECT_EQ(PixelAt(bits, 101, 20, 39), (std::array<int, 3>{0, 255, 0}));   // shadow below
+  EXPECT_EQ(PixelAt(bits, 101, 20, 20), (std::array<int, 3>{191, 191, 191}));
+}
+
 TEST_F(ViewTest, RenderedFrameShowsTheLightMarkerAndTheGrid) {
   auto* perspective = dynamic_cast<COGLViewport3D*>(view->viewports[0]);
   ASSERT_NE(perspective, nullptr);
