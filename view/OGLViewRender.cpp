@@ -44,6 +44,8 @@ COGLView::COGLView() {
 COGLView::~COGLView() {
   ReleaseResources();
   if (surface) surface->SetClient(nullptr);
+  // A window that never reached a frame has no other owner.
+  if (container && container->parent() == nullptr) delete container.data();
   WriteProfileInt("Settings", "ForceSWRender", forceSoftwareRendering ? 1 : 0);
   WriteProfileInt("Settings", "ShowFrameTime", showFrameTime ? 1 : 0);
 }
