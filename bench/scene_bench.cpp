@@ -3,19 +3,17 @@
 // "Shaded" mode. Runs without a display (EGL surfaceless, Qt "offscreen").
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "app/HeadlessSession.h"
 #include "assets/OGLImage.h"
 #include "assets/OGLTexture2D.h"
+#include "bench/BenchView.h"
 #include "platform/Framebuffer.h"
 #include "platform/GL.h"
-#include "platform/Profile.h"
 #include "scene/OGLBox.h"
 #include "scene/OGLLight.h"
 #include "scene/OGLPlane.h"
@@ -212,33 +210,23 @@ void BM_ClearOnly(benchmark::State& state, Bench bench) {
   }
 }
 
-std::string GLString(GLenum name) {
-  const auto* text = reinterpret_cast<const char*>(glGetString(name));
-  return text != nullptr ? text : "?";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  // The viewport writes its grid and axis switches back when it goes; keep
-  // them out of the user's settings.
-  QTemporaryDir folder;
-  SetProfileFile(folder.filePath("settings.ini").toStdString());
-
-  CHeadlessSession session(argc, argv);
-  if (!session.CreateView()) return 1;
-  COGLView* view = session.View();
+  CBenchView bench(argc, argv);
+  COGLView* view = bench.View();
+  if (view == nullptr) return 1;
   auto* viewport = dynamic_cast<COGLViewport3D*>(view->viewports[0]);
-  if (!view->MakeCurrent() || viewport == nullptr) return 1;
+  if (viewport == nullptr) return 1;
   view->OnSize(kWidth, kHeight);
 
   int status = 1;
   {
     CFramebuffer framebuffer(kWidth, kHeight);
     COGLScene& scene = *view->scene;
-    COGLTexture2D* texture = MakeCheckerTexture(folder.filePath("checker.bmp").toStdString());
+    COGLTexture2D* texture = MakeCheckerTexture(bench.Path("checker.bmp"));
     if (texture != nullptr) scene.AddTexture(texture);
     AddLights(scene);
     AddObjects(scene, texture);
@@ -246,21 +234,17 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "scene_bench: no framebuffer, texture or eight lights\n");
     } else {
       SetUpViewport(*viewport, scene);
-      benchmark::AddCustomContext("GL_RENDERER", GLString(GL_RENDERER));
-      benchmark::AddCustomContext("GL_VERSION", GLString(GL_VERSION));
-      const Bench bench{&scene, viewport};
-      benchmark::RegisterBenchmark("BM_SolidPass/640x480/50objects/8lights", BM_SolidPass, bench)
+      const Bench passes{&scene, viewport};
+      benchmark::RegisterBenchmark("BM_SolidPass/640x480/50objects/8lights", BM_SolidPass, passes)
           ->Unit(benchmark::kMillisecond)
           ->UseRealTime();
-      benchmark::RegisterBenchmark("BM_ClearOnly/640x480", BM_ClearOnly, bench)
+      benchmark::RegisterBenchmark("BM_ClearOnly/640x480", BM_ClearOnly, passes)
           ->Unit(benchmark::kMillisecond)
           ->UseRealTime();
       benchmark::RunSpecifiedBenchmarks();
       status = 0;
     }
   }
-  // The view deletes the scene with its context current when the session ends.
-  view->ReleaseCurrent();
   benchmark::Shutdown();
   return status;
 }

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -16,11 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessSession.h"
 #include "assets/OGLMD2.h"
+#include "bench/BenchView.h"
 #include "platform/Framebuffer.h"
 #include "platform/GL.h"
-#include "platform/Profile.h"
 #include "scene/OGLScene.h"
 #include "tests/support/MD2Builder.h"
 #include "view/OGLView.h"
@@ -135,11 +133,6 @@ void BM_FourViewportsDrawFrame(benchmark::State& state, COGLView* view) {
   });
 }
 
-std::string GLString(GLenum name) {
-  const auto* text = reinterpret_cast<const char*>(glGetString(name));
-  return text != nullptr ? text : "?";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,29 +140,21 @@ int main(int argc, char** argv) {
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  // The view and its viewports write their switches back when they go; keep
-  // them out of the user's settings.
-  QTemporaryDir folder;
-  SetProfileFile(folder.filePath("settings.ini").toStdString());
-
-  CHeadlessSession session(argc, argv);
-  if (!session.CreateView()) return 1;
-  COGLView* view = session.View();
-  if (!view->MakeCurrent()) return 1;
+  CBenchView bench(argc, argv);
+  COGLView* view = bench.View();
+  if (view == nullptr) return 1;
   view->viewportCount = 4;
   view->OnSize(kWidth, kHeight);
 
   std::string model = FindSampleModel();
   if (model.empty()) {
-    model = folder.filePath("tube.md2").toStdString();
+    model = bench.Path("tube.md2");
     if (!WriteTubeModel(model)) model.clear();
   }
   int status = 1;
   if (model.empty() || !LoadModels(*view, model)) {
     std::fprintf(stderr, "view_bench: the models could not be loaded\n");
   } else {
-    benchmark::AddCustomContext("GL_RENDERER", GLString(GL_RENDERER));
-    benchmark::AddCustomContext("GL_VERSION", GLString(GL_VERSION));
     benchmark::AddCustomContext("model", model);
     benchmark::RegisterBenchmark("BM_FourViewports/1280x960/20models/RenderToImage",
                                  BM_FourViewportsRenderToImage, view)
@@ -182,8 +167,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     status = 0;
   }
-  // The view deletes the scene with its context current when the session ends.
-  view->ReleaseCurrent();
   benchmark::Shutdown();
   return status;
 }
