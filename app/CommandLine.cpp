@@ -47,11 +47,16 @@ bool ParseColour(const std::string& text, float rgb[3]) {
 }
 
 bool ParseDrawMode(const std::string& text, int& mode) {
-  if (text == "shaded") mode = 129;
-  else if (text == "flat") mode = 65;
-  else if (text == "wireframe") mode = 33;
-  else if (text == "points") mode = 1;
-  else return false;
+  if (text == "shaded")
+    mode = 129;
+  else if (text == "flat")
+    mode = 65;
+  else if (text == "wireframe")
+    mode = 33;
+  else if (text == "points")
+    mode = 1;
+  else
+    return false;
   return true;
 }
 

@@ -1,13 +1,12 @@
 #include "app/MainFrame.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMainWindow>
-#include <QProgressBar>
-#include <QStatusBar>
-
-#include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
 
 #include "platform/ProgressCtrl.h"
 #include "platform/RecentFileList.h"

@@ -39,8 +39,7 @@ bool PoseModel(COGLMD2& model, const CCommandLine& line) {
     auto found = std::find_if(model.animations.begin(), model.animations.end(),
                               [&](const auto& a) { return a->name == line.animation; });
     if (found == model.animations.end()) {
-      std::fprintf(stderr, "lumivex: the model has no animation \"%s\"\n",
-                   line.animation.c_str());
+      std::fprintf(stderr, "lumivex: the model has no animation \"%s\"\n", line.animation.c_str());
       return false;
     }
     model.SetAnimation(found->get());
@@ -67,7 +66,8 @@ int RunRenderJob(int& argc, char** argv, const CCommandLine& line) {
   const bool grid = perspective->showGrid, axis = perspective->showAxis;
   perspective->showGrid = perspective->showAxis = false;
   perspective->SetDrawMode(line.drawMode);
-  if (line.backgroundSet) std::copy(line.background, line.background + 3, view->scene->backgroundColor);
+  if (line.backgroundSet)
+    std::copy(line.background, line.background + 3, view->scene->backgroundColor);
 
   int status = 1;
   if (view->LoadModel(std::filesystem::absolute(line.files.front()).string())) {

@@ -2,9 +2,9 @@
 
 #include <sys/resource.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
-#include <cctype>
 #include <cstdio>
 
 #include "core/GLDiagnostics.h"

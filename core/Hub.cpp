@@ -21,6 +21,4 @@ CHub* SetHub(CHub* hub) {
 
 bool MakeActiveViewCurrent() { return Hub().MakeActiveViewCurrent(); }
 void ReleaseActiveViewCurrent() { Hub().ReleaseActiveViewCurrent(); }
-void ApplyActiveTextureQuality(COGLTexture2D* texture) {
-  Hub().ApplyActiveTextureQuality(texture);
-}
+void ApplyActiveTextureQuality(COGLTexture2D* texture) { Hub().ApplyActiveTextureQuality(texture); }

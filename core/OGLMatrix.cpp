@@ -56,11 +56,9 @@ bool COGLMatrix::Invert() {
   return true;
 }
 
-COGLShadowMatrix::COGLShadowMatrix(const float light[4], const float plane[4])
-    : COGLMatrix(false) {
+COGLShadowMatrix::COGLShadowMatrix(const float light[4], const float plane[4]) : COGLMatrix(false) {
   const float dot =
       plane[0] * light[0] + plane[1] * light[1] + plane[2] * light[2] + plane[3] * light[3];
   for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c)
-      mf[c * 4 + r] = (r == c ? dot : 0.0f) - light[r] * plane[c];
+    for (int c = 0; c < 4; ++c) mf[c * 4 + r] = (r == c ? dot : 0.0f) - light[r] * plane[c];
 }

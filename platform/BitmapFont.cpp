@@ -54,8 +54,8 @@ bool UseFontBitmaps(const std::string& family, int pointSize, int first, int cou
     const std::vector<GLubyte> bits = PackBitmap(glyph, width, height);
     // Mesa refuses a null bitmap inside a list, so there is always one byte.
     glNewList(base + static_cast<unsigned>(i), GL_COMPILE);
-    glBitmap(advance > 0 ? width : 0, advance > 0 ? height : 0, 0.0f,
-             static_cast<GLfloat>(descent), static_cast<GLfloat>(advance), 0.0f, bits.data());
+    glBitmap(advance > 0 ? width : 0, advance > 0 ? height : 0, 0.0f, static_cast<GLfloat>(descent),
+             static_cast<GLfloat>(advance), 0.0f, bits.data());
     glEndList();
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);

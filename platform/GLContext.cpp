@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QOffscreenSurface>
-#include <QPointer>
 #include <QOpenGLContext>
+#include <QPointer>
 #include <QSurfaceFormat>
 #include <QWindow>
 

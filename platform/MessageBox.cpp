@@ -17,23 +17,35 @@ int ShowQtBox(const std::string& text, unsigned type) {
   }
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   switch (type & 0xF0) {
-    case MB_ICONSTOP: icon = QMessageBox::Critical; break;
-    case MB_ICONQUESTION: icon = QMessageBox::Question; break;
-    case MB_ICONEXCLAMATION: icon = QMessageBox::Warning; break;
-    case MB_ICONINFORMATION: icon = QMessageBox::Information; break;
-    default: break;
+    case MB_ICONSTOP:
+      icon = QMessageBox::Critical;
+      break;
+    case MB_ICONQUESTION:
+      icon = QMessageBox::Question;
+      break;
+    case MB_ICONEXCLAMATION:
+      icon = QMessageBox::Warning;
+      break;
+    case MB_ICONINFORMATION:
+      icon = QMessageBox::Information;
+      break;
+    default:
+      break;
   }
   QMessageBox::StandardButtons buttons = QMessageBox::Ok;
   if ((type & 0xF) == MB_OKCANCEL) buttons = QMessageBox::Ok | QMessageBox::Cancel;
   if ((type & 0xF) == MB_YESNO) buttons = QMessageBox::Yes | QMessageBox::No;
-  QMessageBox box(icon, QCoreApplication::applicationName(),
-                  QString::fromLocal8Bit(text.c_str()), buttons,
-                  QApplication::activeWindow());
+  QMessageBox box(icon, QCoreApplication::applicationName(), QString::fromLocal8Bit(text.c_str()),
+                  buttons, QApplication::activeWindow());
   switch (box.exec()) {
-    case QMessageBox::Cancel: return IDCANCEL;
-    case QMessageBox::Yes: return IDYES;
-    case QMessageBox::No: return IDNO;
-    default: return IDOK;
+    case QMessageBox::Cancel:
+      return IDCANCEL;
+    case QMessageBox::Yes:
+      return IDYES;
+    case QMessageBox::No:
+      return IDNO;
+    default:
+      return IDOK;
   }
 }
 }  // namespace

@@ -4,13 +4,12 @@
 // the animation in idle time and lends its context to the rest of the program.
 // Rendering is in OGLViewRender.cpp, selection and tools in OGLViewTools.cpp,
 // file routing in OGLViewFiles.cpp.
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <QPointer>
 
 #include "platform/BitmapFont.h"
 #include "platform/GLSurfaceWindow.h"

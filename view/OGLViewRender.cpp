@@ -144,8 +144,7 @@ void COGLView::OnSize(int w, int h) {
 void COGLView::UpdateLayout() {
   if (surface) {
     const qreal ratio = surface->devicePixelRatio();
-    OnSize(static_cast<int>(surface->width() * ratio),
-           static_cast<int>(surface->height() * ratio));
+    OnSize(static_cast<int>(surface->width() * ratio), static_cast<int>(surface->height() * ratio));
   } else {
     OnSize(clientWidth, clientHeight);
   }
@@ -173,8 +172,8 @@ void COGLView::OnDraw() {
 void COGLView::DrawFrame() {
   COGLViewport* active = viewports[activeViewport];
   if (viewportCount == 1 && !active->IsOrtho() && scene)
-    glClearColor(scene->backgroundColor[0], scene->backgroundColor[1],
-                 scene->backgroundColor[2], 1.0f);
+    glClearColor(scene->backgroundColor[0], scene->backgroundColor[1], scene->backgroundColor[2],
+                 1.0f);
   else
     glClearColor(0.75f, 0.75f, 0.75f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

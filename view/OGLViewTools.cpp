@@ -7,17 +7,17 @@
 
 void COGLView::ResetTools() {
   static constexpr bool kDefaults[TOOL_COUNT][3] = {
-      {true, true, true},    // Move
-      {true, false, false},  // Rotate
-      {true, true, true},    // Scale
-      {true, true, true},    // Pan
-      {true, true, true},    // Orbit
-      {true, false, false},  // Zoom
-      {false, false, false}, // Select
-      {true, true, false},   // Texture Move
-      {true, true, true},    // Texture Scale
-      {true, false, false},  // Texture Rotate
-      {true, true, true},    // FOV
+      {true, true, true},     // Move
+      {true, false, false},   // Rotate
+      {true, true, true},     // Scale
+      {true, true, true},     // Pan
+      {true, true, true},     // Orbit
+      {true, false, false},   // Zoom
+      {false, false, false},  // Select
+      {true, true, false},    // Texture Move
+      {true, true, true},     // Texture Scale
+      {true, false, false},   // Texture Rotate
+      {true, true, true},     // FOV
   };
   toolMode = TOOL_SELECT;
   for (int tool = 0; tool < TOOL_COUNT; ++tool)

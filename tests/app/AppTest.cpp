@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <filesystem>
 
 #include "app/MainFrame.h"
 #include "app/OGLApp.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QImage>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <filesystem>
 
@@ -62,7 +62,8 @@ TEST(InfoJobTest, PrintsWhatTheLoadersReadOfAModel) {
   EXPECT_EQ(run.out, "file: " + path +
                          "\n"
                          "type: model\n"
-                         "name: " + folder +
+                         "name: " +
+                         folder +
                          "\n"
                          "frames: 3\n"
                          "glcommands: 1\n"
@@ -84,13 +85,13 @@ TEST(InfoJobTest, SaysWhichSkinsAreMissing) {
 
 TEST(InfoJobTest, PrintsArchiveFoldersAndPictureSizes) {
   const auto model = lvxtest::TriangleModel().Build();
-  const std::string pak = lvxtest::WriteTempFile(
-      "game.pak", lvxtest::BuildPak({{"models/a/x.md2", model},
-                                     {"models/b/c/z.md2", model},
-                                     {"models/a/skin.pcx", {1, 2, 3}},
-                                     {"maps/a/x.md2", model}}));
-  const std::string bmp = lvxtest::WriteTempFile(
-      "shot.bmp", lvxtest::BuildBMP(10, 6, lvxtest::PatternPixel));
+  const std::string pak =
+      lvxtest::WriteTempFile("game.pak", lvxtest::BuildPak({{"models/a/x.md2", model},
+                                                            {"models/b/c/z.md2", model},
+                                                            {"models/a/skin.pcx", {1, 2, 3}},
+                                                            {"maps/a/x.md2", model}}));
+  const std::string bmp =
+      lvxtest::WriteTempFile("shot.bmp", lvxtest::BuildBMP(10, 6, lvxtest::PatternPixel));
   const RunResult run = Lumivex({"--info", Q(pak), Q(bmp)});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "file: " + pak +
@@ -100,7 +101,8 @@ TEST(InfoJobTest, PrintsArchiveFoldersAndPictureSizes) {
                          "folder: a models/a/x.md2\n"
                          "folder: b/c models/b/c/z.md2\n"
                          "status: ok\n"
-                         "file: " + bmp +
+                         "file: " +
+                         bmp +
                          "\n"
                          "type: picture\n"
                          "size: 10x6\n"
@@ -112,8 +114,8 @@ TEST(InfoJobTest, BrokenAndLyingFilesExitOneWithTheLoadersMessage) {
   lyingModel.SetField(lvxtest::kMD2FrameCount, 0x7FFFFFFF);
   auto badIndex = lvxtest::TriangleModel();
   badIndex.SetCommandWords({3, 0, 0, 0, 0, 0, 1, 0, 0, 99, 0});
-  lvxtest::Bytes truncatedPcx = lvxtest::BuildPCX(64, 64, lvxtest::Bytes(64 * 64, 200),
-                                                  lvxtest::DistinctPalette());
+  lvxtest::Bytes truncatedPcx =
+      lvxtest::BuildPCX(64, 64, lvxtest::Bytes(64 * 64, 200), lvxtest::DistinctPalette());
   truncatedPcx.resize(300);
   struct Case {
     std::string name;
@@ -124,7 +126,8 @@ TEST(InfoJobTest, BrokenAndLyingFilesExitOneWithTheLoadersMessage) {
       {"md2_truncated_header.md2", {'I', 'D', 'P', '2', 8, 0}, "Not a valid MD2 File"},
       {"md2_frame_count_lies.md2", lyingModel.Build(), "Not a valid MD2 File"},
       {"md2_vertex_index_out_of_range.md2", badIndex.Build(), "Not a valid MD2 File"},
-      {"pak_bad_magic.pak", {'P', 'A', 'C', 'X', 0, 0, 0, 0, 0, 0, 0, 0},
+      {"pak_bad_magic.pak",
+       {'P', 'A', 'C', 'X', 0, 0, 0, 0, 0, 0, 0, 0},
        "Not a valid Quake2 Pak file."},
       {"pak_directory_past_end.pak", lvxtest::PakHeader(12, 64 * 1000000), ""},
       {"pcx_truncated.pcx", truncatedPcx, "Could not load Bitmap."},
@@ -139,7 +142,8 @@ TEST(InfoJobTest, BrokenAndLyingFilesExitOneWithTheLoadersMessage) {
     EXPECT_NE(run.out.find("status: failed"), std::string::npos) << c.name;
     // The same file must not bring --render down either.
     if (c.name.rfind("md2", 0) == 0) {
-      const RunResult render = Lumivex({"--render", Q(path), "--out", Q(lvxtest::TempPath("x.bmp"))});
+      const RunResult render =
+          Lumivex({"--render", Q(path), "--out", Q(lvxtest::TempPath("x.bmp"))});
       EXPECT_EQ(render.status, 1) << c.name << ": " << render.err;
       EXPECT_NE(render.err.find(c.message), std::string::npos) << c.name;
     }
@@ -154,7 +158,7 @@ TEST(RenderJobTest, DrawsTheSampleIntoAPictureOfTheRequestedSize) {
   for (const std::string name : {"out.bmp", "out.png"}) {
     const std::string out = lvxtest::TempPath(name);
     const RunResult run = Lumivex({"--render", Q(model), "--out", Q(out), "--size", "96x64",
-                             "--background", "0,0,255", "--anim", "walk", "--frame", "3"});
+                                   "--background", "0,0,255", "--anim", "walk", "--frame", "3"});
     ASSERT_EQ(run.status, 0) << run.err;
     QImage picture(Q(out));
     ASSERT_FALSE(picture.isNull()) << name;

@@ -22,9 +22,9 @@ TEST(CommandLineTest, ModesAndFiles) {
 }
 
 TEST(CommandLineTest, RenderOptions) {
-  const CCommandLine line = Parse({"--render", "m.md2", "--out", "p.png", "--size", "320x200",
-                                   "--anim", "run", "--frame", "3", "--mode", "wireframe",
-                                   "--background", "255,0,51"});
+  const CCommandLine line =
+      Parse({"--render", "m.md2", "--out", "p.png", "--size", "320x200", "--anim", "run", "--frame",
+             "3", "--mode", "wireframe", "--background", "255,0,51"});
   ASSERT_EQ(line.mode, CCommandLine::Render) << line.error;
   EXPECT_EQ(line.out, "p.png");
   EXPECT_EQ(line.width, 320);
@@ -39,8 +39,8 @@ TEST(CommandLineTest, RenderOptions) {
   EXPECT_EQ(defaults.width, 640);
   EXPECT_EQ(defaults.height, 480);
   EXPECT_EQ(defaults.drawMode, 129);
-  EXPECT_FLOAT_EQ(Parse({"--render", "m", "--out", "o", "--background", "0.5,0.25,1"})
-                      .background[1], 0.25f);
+  EXPECT_FLOAT_EQ(
+      Parse({"--render", "m", "--out", "o", "--background", "0.5,0.25,1"}).background[1], 0.25f);
 }
 
 TEST(CommandLineTest, BadArgumentsAreErrors) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <vector>
 #include <fstream>
+#include <vector>
 
 #include "core/GLDiagnostics.h"
 #include "tests/support/GLTest.h"
@@ -14,7 +14,6 @@ namespace {
 int CountLines(const std::string& text) {
   return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
-
 
 class GLDiagnosticsTest : public lvxtest::GLTest {
  protected:

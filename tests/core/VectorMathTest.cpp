@@ -68,7 +68,10 @@ TEST(MatrixTest, InvertIdentityAndSingular) {
 
   // Singular only after elimination: rows 0 and 1 are equal.
   COGLMatrix rank3;
-  rank3.m[0] = 1; rank3.m[1] = 2; rank3.m[4] = 1; rank3.m[5] = 2;
+  rank3.m[0] = 1;
+  rank3.m[1] = 2;
+  rank3.m[4] = 1;
+  rank3.m[5] = 2;
   const COGLMatrix before = rank3;
   EXPECT_FALSE(rank3.Invert());
   for (int i = 0; i < 16; ++i) EXPECT_EQ(rank3.m[i], before.m[i]);
@@ -95,7 +98,13 @@ TEST(MatrixTest, InvertPermutationNeedsTheRowSwap) {
 
 TEST(MatrixTest, InvertGeneralAffineMatrix) {
   COGLMatrix m;
-  m.m[0] = 2; m.m[5] = 4; m.m[10] = 0.5; m.m[4] = 1; m.m[12] = 3; m.m[13] = -1; m.m[14] = 7;
+  m.m[0] = 2;
+  m.m[5] = 4;
+  m.m[10] = 0.5;
+  m.m[4] = 1;
+  m.m[12] = 3;
+  m.m[13] = -1;
+  m.m[14] = 7;
   COGLMatrix inverse = m;
   ASSERT_TRUE(inverse.Invert());
   COGLVector p, back;

@@ -55,8 +55,8 @@ TEST_F(ObjectTest, RenderChoosesTheListByFlagsAndHonoursVisibility) {
     const auto v = Feedback([&] { object.Render(flags); });
     return v.empty() ? -1.0f : v[0];
   };
-  EXPECT_FLOAT_EQ(drawnX(0), 10.0f);                                 // solid list
-  EXPECT_FLOAT_EQ(drawnX(RENDER_WIREFRAME), 11.0f);                  // wireframe list
+  EXPECT_FLOAT_EQ(drawnX(0), 10.0f);                 // solid list
+  EXPECT_FLOAT_EQ(drawnX(RENDER_WIREFRAME), 11.0f);  // wireframe list
   EXPECT_FLOAT_EQ(drawnX(RENDER_WIREFRAME | RENDER_MATERIAL), 11.0f);
   object.visible = false;
   EXPECT_TRUE(Feedback([&] { object.Render(RENDER_MATERIAL); }).empty());
@@ -66,8 +66,8 @@ TEST_F(ObjectTest, RenderChoosesTheListByFlagsAndHonoursVisibility) {
 TEST_F(ObjectTest, TransformIsTranslateRotateXYZThenScale) {
   CPointObject object;
   object.position[0] = 5;
-  object.scale[0] = 3;           // solid point (0,0,0), wireframe point at x = 1 -> 3
-  object.rotation[2] = 90;       // then about z: (3, 0) -> (0, 3)
+  object.scale[0] = 3;      // solid point (0,0,0), wireframe point at x = 1 -> 3
+  object.rotation[2] = 90;  // then about z: (3, 0) -> (0, 3)
   const auto v = Feedback([&] { object.Render(RENDER_WIREFRAME); });
   ASSERT_EQ(v.size(), 3u);
   EXPECT_NEAR(v[0], 5.0f, 1e-3);

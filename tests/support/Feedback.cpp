@@ -52,9 +52,8 @@ std::vector<FeedbackPrimitive> CaptureFeedback(const std::function<void()>& draw
   return primitives;
 }
 
-std::vector<FeedbackPrimitive> CaptureWorldFeedback(const std::function<void()>& draw,
-                                                    float range, int viewportSize,
-                                                    int capacity) {
+std::vector<FeedbackPrimitive> CaptureWorldFeedback(const std::function<void()>& draw, float range,
+                                                    int viewportSize, int capacity) {
   glPushAttrib(GL_VIEWPORT_BIT);
   glViewport(0, 0, viewportSize, viewportSize);
   glMatrixMode(GL_PROJECTION);

@@ -26,8 +26,8 @@ std::vector<FeedbackPrimitive> CaptureFeedback(const std::function<void()>& draw
                                                int capacity = 1 << 18);
 
 // viewportSize sets the precision: window coordinates are floats of pixels.
-std::vector<FeedbackPrimitive> CaptureWorldFeedback(const std::function<void()>& draw,
-                                                    float range, int viewportSize = 1000,
+std::vector<FeedbackPrimitive> CaptureWorldFeedback(const std::function<void()>& draw, float range,
+                                                    int viewportSize = 1000,
                                                     int capacity = 1 << 21);
 
 }  // namespace lvxtest

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "assets/MD2Normals.h"
 #include "assets/OGLMD2.h"
 #include "assets/OGLPakFile.h"
 #include "tests/support/GLTest.h"
 #include "tests/support/TestEnvironment.h"
-#include "assets/MD2Normals.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "platform/GL.h"
-#include "tests/support/GLTest.h"
 #include "tests/support/Feedback.h"
+#include "tests/support/GLTest.h"
 #include "view/OGLCamera.h"
 
 namespace {

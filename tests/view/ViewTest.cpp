@@ -111,8 +111,8 @@ TEST_F(ViewTest, ClearColourDependsOnTheViewportsShown) {
     int count, active;
     std::array<int, 3> corner;
   };
-  for (const Case c : {Case{1, 0, {255, 0, 0}}, Case{1, 1, {191, 191, 191}},
-                       Case{4, 0, {191, 191, 191}}}) {
+  for (const Case c :
+       {Case{1, 0, {255, 0, 0}}, Case{1, 1, {191, 191, 191}}, Case{4, 0, {191, 191, 191}}}) {
     view->viewportCount = c.count;
     view->activeViewport = c.active;
     for (COGLViewport* v : view->viewports) v->visible = c.count == 1;  // only the clear shows
@@ -133,12 +133,12 @@ TEST_F(ViewTest, FourViewportsAreSeparatedByACrossInTheDesktopColours) {
   view->separatorHighlight[0] = view->separatorHighlight[1] = 0.0f;
   std::vector<std::uint8_t> bits;
   ASSERT_TRUE(view->RenderToImage(101, 81, bits));  // half width 50, half height 40
-  EXPECT_EQ(PixelAt(bits, 101, 50, 10), (std::array<int, 3>{255, 0, 0}));   // face, vertical
-  EXPECT_EQ(PixelAt(bits, 101, 20, 40), (std::array<int, 3>{255, 0, 0}));   // face, horizontal
-  EXPECT_EQ(PixelAt(bits, 101, 51, 10), (std::array<int, 3>{0, 255, 0}));   // shadow right of it
-  EXPECT_EQ(PixelAt(bits, 101, 49, 10), (std::array<int, 3>{0, 0, 255}));   // highlight left
-  EXPECT_EQ(PixelAt(bits, 101, 20, 41), (std::array<int, 3>{0, 0, 255}));   // highlight above
-  EXPECT_EQ(PixelAt(bits, 101, 20, 39), (std::array<int, 3>{0, 255, 0}));   // shadow below
+  EXPECT_EQ(PixelAt(bits, 101, 50, 10), (std::array<int, 3>{255, 0, 0}));  // face, vertical
+  EXPECT_EQ(PixelAt(bits, 101, 20, 40), (std::array<int, 3>{255, 0, 0}));  // face, horizontal
+  EXPECT_EQ(PixelAt(bits, 101, 51, 10), (std::array<int, 3>{0, 255, 0}));  // shadow right of it
+  EXPECT_EQ(PixelAt(bits, 101, 49, 10), (std::array<int, 3>{0, 0, 255}));  // highlight left
+  EXPECT_EQ(PixelAt(bits, 101, 20, 41), (std::array<int, 3>{0, 0, 255}));  // highlight above
+  EXPECT_EQ(PixelAt(bits, 101, 20, 39), (std::array<int, 3>{0, 255, 0}));  // shadow below
   EXPECT_EQ(PixelAt(bits, 101, 20, 20), (std::array<int, 3>{191, 191, 191}));
 }
 

@@ -13,9 +13,9 @@
 #include "platform/Profile.h"
 #include "scene/OGLObject.h"
 #include "scene/OGLScene.h"
+#include "tests/support/Feedback.h"
 #include "tests/support/GLTest.h"
 #include "tests/support/TestEnvironment.h"
-#include "tests/support/Feedback.h"
 #include "view/OGLViewport.h"
 #include "view/ViewportHost.h"
 
