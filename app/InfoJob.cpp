@@ -8,7 +8,7 @@
 
 #include "app/HeadlessSession.h"
 #include "assets/OGLImage.h"
-#include "assets/OGLMD2.h"
+#include "scene/OGLMD2.h"
 #include "assets/OGLPakFile.h"
 #include "core/FileExtension.h"
 #include "platform/TreeCtrl.h"

@@ -7,7 +7,7 @@
 
 #include "app/HeadlessSession.h"
 #include "assets/OGLImage.h"
-#include "assets/OGLMD2.h"
+#include "scene/OGLMD2.h"
 #include "core/FileExtension.h"
 #include "scene/OGLScene.h"
 #include "view/OGLView.h"

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "assets/OGLMD2.h"
+#include "scene/OGLMD2.h"
 #include "platform/GL.h"
 #include "platform/HeadlessGLContext.h"
 #include "platform/MessageBox.h"

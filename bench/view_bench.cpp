@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/OGLMD2.h"
+#include "scene/OGLMD2.h"
 #include "bench/BenchView.h"
 #include "platform/Framebuffer.h"
 #include "platform/GL.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "assets/OGLMD2.h"
+#include "scene/OGLMD2.h"
 #include "assets/OGLPakFile.h"
 #include "fuzz/FuzzSupport.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "assets/OGLMD2.h"
+#include "scene/OGLMD2.h"
 #include "assets/OGLPakFile.h"
 #include "assets/OGLTexture2D.h"
 #include "core/Hub.h"

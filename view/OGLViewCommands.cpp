@@ -1,7 +1,7 @@
 // The view's file routing: models and archives opened by the user.
 #include <functional>
 
-#include "assets/OGLMD2.h"
+#include "scene/OGLMD2.h"
 #include "core/FileExtension.h"
 #include "core/Hub.h"
 #include "scene/OGLScene.h"

@@ -7,7 +7,7 @@
 
 #include "app/MainFrame.h"
 #include "app/OGLApp.h"
-#include "assets/OGLMD2.h"
+#include "scene/OGLMD2.h"
 #include "assets/OGLPakFile.h"
 #include "platform/Profile.h"
 #include "scene/OGLScene.h"

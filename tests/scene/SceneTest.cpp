@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/OGLMD2.h"
+#include "scene/OGLMD2.h"
 #include "assets/OGLPakFile.h"
 #include "assets/OGLTexture2D.h"
 #include "core/OGLVector.h"

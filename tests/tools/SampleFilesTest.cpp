@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "assets/MD2Normals.h"
-#include "assets/OGLMD2.h"
+#include "scene/OGLMD2.h"
 #include "assets/OGLPakFile.h"
 #include "tests/support/GLTest.h"
 #include "tests/support/TestEnvironment.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "assets/OGLMD2.h"
+#include "scene/OGLMD2.h"
 #include "assets/OGLPakFile.h"
 #include "tests/support/FileBuilders.h"
 #include "tests/support/GLTest.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/OGLMD2Animation.h"
+#include "scene/OGLMD2Animation.h"
 #include "assets/OGLTexture2D.h"
 #include "scene/OGLObject.h"
 

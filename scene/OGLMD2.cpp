@@ -1,4 +1,4 @@
-#include "assets/OGLMD2.h"
+#include "scene/OGLMD2.h"
 
 #include <sys/types.h>
 

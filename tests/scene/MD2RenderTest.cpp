@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/OGLMD2.h"
+#include "scene/OGLMD2.h"
 #include "tests/support/Feedback.h"
 #include "tests/support/FileBuilders.h"
 #include "tests/support/GLTest.h"
