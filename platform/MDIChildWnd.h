@@ -2,11 +2,13 @@
 // A child window of the MDI area holding one view's widget.
 #include <string>
 
+#include "platform/CmdTarget.h"
+
 class QMdiSubWindow;
 class QWidget;
 class CMDIFrameWnd;
 
-class CMDIChildWnd {
+class CMDIChildWnd : public CCmdTarget {
  public:
   CMDIChildWnd() = default;
   virtual ~CMDIChildWnd();

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/CmdTarget.h"
+
 class QMainWindow;
 class QMdiArea;
 class QLabel;
 class QStatusBar;
 
-class CMDIFrameWnd {
+class CMDIFrameWnd : public CCmdTarget {
  public:
   CMDIFrameWnd();
   virtual ~CMDIFrameWnd();

@@ -1,12 +1,13 @@
 #pragma once
 // A view shows a document in a window. The window is optional: a view can be
 // made without one, for drawing off screen.
+#include "platform/CmdTarget.h"
 #include "platform/Object.h"
 
 class CDocument;
 class QWidget;
 
-class CView : public CObject {
+class CView : public CObject, public CCmdTarget {
  public:
   virtual void OnInitialUpdate() {}
   // Redraws the window without erasing it (nothing without a window).

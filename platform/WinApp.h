@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/CmdTarget.h"
+
 class QApplication;
 class QTimer;
 class CIdleInputFilter;
 
-class CWinApp {
+class CWinApp : public CCmdTarget {
  public:
   CWinApp(int& argc, char** argv);
   virtual ~CWinApp();
