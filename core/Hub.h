@@ -34,6 +34,11 @@ class CHub {
   virtual void SetMainWindowCaption(const std::string& caption) { (void)caption; }
   virtual void SetSceneWindowCaption(const std::string& caption) { (void)caption; }
   virtual void AddToRecentFileList(const std::string& path) { (void)path; }
+  // The main frame's status bar read-out pane and the images of its three
+  // axis buttons.
+  virtual void SetStatusReadout(const std::string& text) { (void)text; }
+  virtual void ShowAxisButtonImages() {}
+  virtual void ShowScreenButtonImages() {}
 
   // Relays to the floating windows; each does nothing while its window is absent.
   virtual void ShowPropertiesWindow() {}

@@ -71,6 +71,12 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   bool LoadModel(const std::string& path);
   bool LoadModelFromPak(COGLPakFile* pak, PakEntry* entry);
 
+  // Commands: the tools and axis toggles (OGLViewTools.cpp) first, then the
+  // scene, layout, camera and viewport commands (OGLViewCommands.cpp).
+  bool OnCmdMsg(unsigned id, CCmdUI* ui) override;
+  bool OnToolCmdMsg(unsigned id, CCmdUI* ui);
+  bool OnViewCmdMsg(unsigned id, CCmdUI* ui);
+
   // Selection and tools.
   void ResetTools();
   void SetSelection(CObject* item);

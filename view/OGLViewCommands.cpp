@@ -7,6 +7,16 @@
 #include "scene/OGLScene.h"
 #include "view/OGLView.h"
 
+bool COGLView::OnCmdMsg(unsigned id, CCmdUI* ui) {
+  return OnToolCmdMsg(id, ui) || OnViewCmdMsg(id, ui);
+}
+
+bool COGLView::OnViewCmdMsg(unsigned id, CCmdUI* ui) {
+  (void)id;
+  (void)ui;
+  return false;
+}
+
 void COGLView::OpenFile(const std::string& path) {
   const std::string extension = LowerExtension(path);
   if (extension == ".md2") {

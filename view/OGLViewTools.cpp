@@ -5,6 +5,12 @@
 #include "scene/OGLScene.h"
 #include "view/OGLView.h"
 
+bool COGLView::OnToolCmdMsg(unsigned id, CCmdUI* ui) {
+  (void)id;
+  (void)ui;
+  return false;
+}
+
 void COGLView::ResetTools() {
   static constexpr bool kDefaults[TOOL_COUNT][3] = {
       {true, true, true},     // Move
