@@ -4,6 +4,9 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${LVX_BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh"
+# What the build read must come from the listed packages, or a fresh machine
+# would stop where this one did not.
+"$root/scripts/check-packages" "$build"
 runtime="$(mktemp -d)"
 trap 'rm -rf "$runtime"' EXIT
 chmod 700 "$runtime"
