@@ -14,9 +14,9 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
 
 // Every run starts from fresh controls, so OnInitDialog always fills empty ones.
 void CDialog::Initialise() {
-  for (const auto& [id, widget] : controls) delete widget;
+  for (QWidget* widget : controls.all) delete widget;
   controls = CreateDialogControls(this, dialogTemplate);
-  for (const auto& [id, widget] : controls) {
+  for (const auto& [id, widget] : controls.byId) {
     if (auto* button = dynamic_cast<QPushButton*>(widget)) {
       const int buttonId = id;
       connect(button, &QPushButton::clicked, this, [this, buttonId] { OnButtonClicked(buttonId); });
@@ -37,8 +37,8 @@ void CDialog::Open() {
 }
 
 QWidget* CDialog::GetDlgItem(int id) const {
-  const auto found = controls.find(id);
-  return found == controls.end() ? nullptr : found->second;
+  const auto found = controls.byId.find(id);
+  return found == controls.byId.end() ? nullptr : found->second;
 }
 
 void CDialog::OnOK() { EndDialog(IDOK); }

@@ -2,7 +2,6 @@
 // A modal dialog built from a dialog template. Derived dialogs fill their
 // controls in OnInitDialog and decide in OnOK / OnCancel whether to close.
 #include <QDialog>
-#include <map>
 
 #include "platform/DialogTemplate.h"
 
@@ -35,5 +34,5 @@ class CDialog : public QDialog {
   void Initialise();
 
   const DialogTemplate& dialogTemplate;
-  std::map<int, QWidget*> controls;
+  DialogControls controls;
 };

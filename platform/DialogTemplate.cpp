@@ -1,29 +1,85 @@
 #include "platform/DialogTemplate.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QFontMetrics>
-#include <QPushButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <cmath>
 
+#include "platform/Button.h"
+#include "platform/ComboBox.h"
+#include "platform/Edit.h"
 #include "platform/ListBox.h"
+#include "platform/SliderCtrl.h"
+#include "platform/TreeCtrl.h"
 
 namespace {
 int ScaleRounded(int value, int numerator, int denominator) {
   return static_cast<int>(std::lround(static_cast<double>(value) * numerator / denominator));
 }
 
-QWidget* CreateControl(QWidget* parent, const DialogControlTemplate& control) {
+QWidget* CreateStandardControl(QWidget* parent, const DialogControlTemplate& control) {
+  const QString text = QString::fromUtf8(control.text);
   switch (control.kind) {
     case DialogControlKind::PushButton:
     case DialogControlKind::DefPushButton: {
-      auto* button = new QPushButton(QString::fromUtf8(control.text), parent);
+      auto* button = new CButton(text, parent);
       button->setDefault(control.kind == DialogControlKind::DefPushButton);
+      button->SetOwnerDraw((control.style & BS_OWNERDRAW) != 0);
       return button;
     }
     case DialogControlKind::ListBox:
-      return new CListBox(parent);
+      return new CListBox(parent, (control.style & LBS_SORT) != 0);
+    case DialogControlKind::Static: {
+      auto* label = new QLabel(text, parent);
+      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+      if (control.style & SS_CENTER) alignment = (alignment & ~Qt::AlignLeft) | Qt::AlignHCenter;
+      if (control.style & SS_CENTERIMAGE)
+        alignment = (alignment & ~Qt::AlignTop) | Qt::AlignVCenter;
+      label->setAlignment(alignment);
+      return label;
+    }
+    case DialogControlKind::GroupBox: {
+      auto* frame = new QGroupBox(text, parent);
+      frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return frame;
+    }
+    case DialogControlKind::Edit:
+      return new CEdit(parent);
+    case DialogControlKind::CheckBox:
+      return new QCheckBox(text, parent);
+    case DialogControlKind::RadioButton:
+      return new QRadioButton(text, parent);
+    case DialogControlKind::ComboBox:
+      return new CComboBox(parent, (control.style & CBS_SORT) != 0);
+    case DialogControlKind::Slider:
+      return new CSliderCtrl(parent, (control.style & TBS_AUTOTICKS) != 0);
+    case DialogControlKind::TreeCtrl:
+      return new CTreeCtrl(parent);
   }
   return nullptr;
 }
+
+// Radio buttons are exclusive within their group only: a group runs from a
+// control with WS_GROUP to the next one.
+class RadioGroups {
+ public:
+  explicit RadioGroups(QWidget* parent) : parent(parent) {}
+  void Add(const DialogControlTemplate& control, QWidget* widget) {
+    if (control.style & WS_GROUP) group = nullptr;
+    auto* radio = dynamic_cast<QRadioButton*>(widget);
+    if (radio == nullptr) return;
+    if (group == nullptr) group = new QButtonGroup(parent);
+    radio->setAutoExclusive(false);
+    group->addButton(radio);
+  }
+
+ private:
+  QWidget* parent;
+  QButtonGroup* group = nullptr;
+};
 }  // namespace
 
 DialogBaseUnits BaseUnitsOf(const QFont& font) {
@@ -38,17 +94,26 @@ PixelRect DialogUnitsToPixels(int x, int y, int width, int height, DialogBaseUni
           ScaleRounded(height, units.y, 8)};
 }
 
-std::map<int, QWidget*> CreateDialogControls(QWidget* parent,
-                                             const DialogTemplate& dialogTemplate) {
+DialogControls CreateDialogControls(QWidget* parent, const DialogTemplate& dialogTemplate,
+                                    const DialogControlFactory& factory) {
   const DialogBaseUnits units = BaseUnitsOf(parent->font());
-  std::map<int, QWidget*> controls;
+  DialogControls controls;
+  RadioGroups radioGroups(parent);
   for (const DialogControlTemplate& control : dialogTemplate.controls) {
-    QWidget* widget = CreateControl(parent, control);
+    QWidget* widget = factory ? factory(control, parent) : nullptr;
+    if (widget == nullptr) widget = CreateStandardControl(parent, control);
     const PixelRect r =
         DialogUnitsToPixels(control.x, control.y, control.width, control.height, units);
-    widget->setGeometry(r.x, r.y, r.width, r.height);
+    // A combo box's template height includes its dropped-down list.
+    const int height =
+        control.kind == DialogControlKind::ComboBox ? widget->sizeHint().height() : r.height;
+    widget->setGeometry(r.x, r.y, r.width, height);
     widget->setVisible(!control.hidden);
-    controls[control.id] = widget;
+    widget->setEnabled((control.style & WS_DISABLED) == 0);
+    radioGroups.Add(control, widget);
+    if (control.kind == DialogControlKind::GroupBox) widget->lower();
+    if (control.id != IDC_STATIC) controls.byId[control.id] = widget;
+    controls.all.push_back(widget);
   }
   return controls;
 }

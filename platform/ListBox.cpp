@@ -1,10 +1,12 @@
 #include "platform/ListBox.h"
 
+#include "platform/SortedInsert.h"
+
 namespace {
 constexpr int kItemDataRole = Qt::UserRole;
 }
 
-CListBox::CListBox(QWidget* parent) : QListWidget(parent) {
+CListBox::CListBox(QWidget* parent, bool sorted) : QListWidget(parent), sorted(sorted) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
     if (doubleClickHandler) doubleClickHandler();
@@ -12,9 +14,21 @@ CListBox::CListBox(QWidget* parent) : QListWidget(parent) {
 }
 
 int CListBox::AddString(const std::string& text) {
-  addItem(QString::fromStdString(text));
-  return count() - 1;
+  const QString entry = QString::fromStdString(text);
+  const int index =
+      sorted ? SortedInsertIndex(count(), entry, [this](int i) { return item(i)->text(); })
+             : count();
+  insertItem(index, entry);
+  return index;
 }
+
+int CListBox::DeleteString(int index) {
+  if (index < 0 || index >= count()) return LB_ERR;
+  delete takeItem(index);
+  return count();
+}
+
+void CListBox::ResetContent() { clear(); }
 
 int CListBox::GetCount() const { return count(); }
 
