@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <vector>
 
+#include "platform/CodePage1252.h"
 #include "platform/GL.h"
 
 namespace {
@@ -40,7 +41,7 @@ bool UseFontBitmaps(const std::string& family, int pointSize, int first, int cou
   glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   for (int i = 0; i < count; ++i) {
-    const QChar character(static_cast<char16_t>(static_cast<unsigned char>(first + i)));
+    const QChar character(CharacterOfCodePage1252(static_cast<unsigned char>(first + i)));
     const int advance = metrics.horizontalAdvance(character);
     const int width = std::max(1, advance);
     QImage glyph(width, height, QImage::Format_RGB32);
@@ -64,5 +65,5 @@ bool UseFontBitmaps(const std::string& family, int pointSize, int first, int cou
 
 CSize MeasureDefaultFontString(const std::string& text) {
   const QFontMetrics metrics(QGuiApplication::font());
-  return {metrics.horizontalAdvance(QString::fromLatin1(text.c_str())), metrics.height()};
+  return {metrics.horizontalAdvance(FromCodePage1252(text)), metrics.height()};
 }

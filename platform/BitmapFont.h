@@ -1,7 +1,7 @@
 #pragma once
 // Bitmap font display lists: one glBitmap list per character code, drawn with
 // glCallLists after glListBase(base). Glyphs are rendered by Qt without
-// antialiasing; codes 128..255 are the Latin-1 characters of their code.
+// antialiasing; codes 128..255 are the characters of the Windows-1252 code page.
 #include <string>
 
 struct CSize {

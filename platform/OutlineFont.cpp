@@ -5,6 +5,7 @@
 #include <QRawFont>
 #include <algorithm>
 
+#include "platform/CodePage1252.h"
 #include "platform/GL.h"
 #include "platform/GlyphTessellator.h"
 
@@ -125,8 +126,8 @@ bool COutlineFont::MakeGlyph(unsigned code, unsigned list, float deviation, floa
                              int format, GLYPHMETRICSFLOAT& metrics) const {
   metrics = GLYPHMETRICSFLOAT{};
   if (!rawFont->isValid() || list == 0 || code > 0xFF) return false;
-  const QList<quint32> glyphs =
-      rawFont->glyphIndexesForString(QString(QChar(static_cast<char16_t>(code))));
+  const QList<quint32> glyphs = rawFont->glyphIndexesForString(
+      QString(QChar(CharacterOfCodePage1252(static_cast<unsigned char>(code)))));
   if (glyphs.size() != 1 || glyphs[0] == 0) return false;
   const QList<QPointF> advances =
       rawFont->advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);

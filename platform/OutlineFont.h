@@ -3,8 +3,8 @@
 // polygons or one list of outlines, in em units (the em height is 1.0, the
 // baseline at y = 0, the front face at z = 0 and the back at z = -extrusion).
 // Each list ends by translating by the glyph's advance, so lists called in a
-// row lay a line out from x = 0. Codes 128..255 are the Latin-1 characters of
-// their code.
+// row lay a line out from x = 0. Codes 128..255 are the characters of the
+// Windows-1252 code page.
 #include <memory>
 #include <string>
 

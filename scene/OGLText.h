@@ -3,8 +3,8 @@
 // with the baseline through it. Each instance owns one outline-font display
 // list per character and per kind (solid and wireframe).
 //
-// The text holds one byte per character: codes 128..255 are Latin-1 (a caller
-// holding a QString converts with toLatin1()). Construction,
+// The text holds one byte per character of the Windows-1252 code page (a
+// caller holding a QString converts with ToCodePage1252). Construction,
 // SetTextAndRebuild and Rebuild need a current GL context; the object type
 // dialog creates the default object with COGLText() (an empty text, which
 // becomes one blank; the font "Arial"; extrusion 0.5). An unknown face falls

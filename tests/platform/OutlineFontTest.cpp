@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "platform/CodePage1252.h"
 #include "platform/FontEnum.h"
 #include "platform/GlyphTessellator.h"
 #include "platform/OutlineFont.h"
@@ -190,6 +192,34 @@ TEST_F(OutlineFontTest, CharactersWithoutAGlyphGetNoList) {
   EXPECT_FLOAT_EQ(matrix[12], 0.0f);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   glDeleteLists(base, 3);
+}
+
+TEST_F(OutlineFontTest, BytesAboveAsciiAreTheWindows1252Characters) {
+  // 0x80..0x9F are control codes in Latin-1 but typographic characters in the
+  // Western ANSI page; only its five undefined bytes have no glyph.
+  const COutlineFont font(Face("Liberation Sans"));
+  const GLuint base = glGenLists(32);
+  for (unsigned code = 0x80; code <= 0x9F; ++code) {
+    GLYPHMETRICSFLOAT metrics;
+    const bool undefined =
+        code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D;
+    EXPECT_EQ(
+        font.UseFontOutlines(code, 1, base + code - 0x80, 0.0f, 0.5f, WGL_FONT_POLYGONS, &metrics),
+        !undefined)
+        << std::hex << code;
+    if (!undefined) {
+      EXPECT_GT(metrics.gmfCellIncX, 0.0f) << std::hex << code;
+    }
+  }
+  glDeleteLists(base, 32);
+}
+
+TEST(CodePage1252Test, TypedTextBecomesBytesOfThePageAndUnknownCharactersAQuestionMark) {
+  const QString typed = QString::fromUtf8("\u20ac \u201cq\u201d \u2014 \u00e9 \u65e5 \U0001F600");
+  const std::string bytes = ToCodePage1252(typed);
+  EXPECT_EQ(bytes, std::string("\x80 \x93q\x94 \x97 \xe9 ? ?"));
+  EXPECT_EQ(FromCodePage1252("\x80 \x93q\x94 \x97 \xe9"),
+            QString::fromUtf8("\u20ac \u201cq\u201d \u2014 \u00e9"));
 }
 
 TEST_F(OutlineFontTest, ArialIsServedWhereverItIsMissing) {
