@@ -1,24 +1,14 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer into build-fuzz/ (or $LVX_FUZZ_BUILD_DIR), makes
-# fresh seed corpora and runs every target for a bounded time. Fails on any
-# crash, leak, hang or out-of-memory. See fuzz/README.md for longer runs.
+# UndefinedBehaviorSanitizer into build-asan/ (or $LVX_ASAN_BUILD_DIR; the
+# sanitized unit tests share it), makes fresh seed corpora and runs every
+# target for a bounded time. Fails on any crash, leak, hang or out-of-memory.
+# See fuzz/README.md for longer runs.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${LVX_FUZZ_BUILD_DIR:-$root/build-fuzz}"
+build="${LVX_ASAN_BUILD_DIR:-$root/build-asan}"
 seconds="${LVX_FUZZ_SECONDS:-30}"
-"$root/scripts/install-deps.sh"
-
-sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
-  -DCMAKE_C_FLAGS="$sanitizers -fno-omit-frame-pointer" \
-  -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DLVX_BUILD_TESTS=OFF -DLVX_BUILD_BENCH=OFF -DLVX_BUILD_FUZZ=ON >/dev/null
-cmake --build "$build" --target fuzzers --parallel "$(nproc)"
+LVX_ASAN_BUILD_DIR="$build" "$root/scripts/build-sanitized.sh" fuzzers
 
 # The targets never need a display.
 export QT_QPA_PLATFORM=offscreen

@@ -1,20 +1,40 @@
 #!/usr/bin/env bash
-# Builds and runs every test headless under its own Xvfb with Mesa's software OpenGL.
+# Builds and runs every test headless under its own Xvfb with Mesa's software
+# OpenGL: once from the normal build, once built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (any report fails the test); checks that the
+# build read nothing from an unlisted package; then fuzzes every reader for a
+# bounded time (LVX_SKIP_FUZZ=1 skips that).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${LVX_BUILD_DIR:-$root/build}"
+asan="${LVX_ASAN_BUILD_DIR:-$root/build-asan}"
+export LVX_ASAN_BUILD_DIR="$asan"
 "$root/scripts/build.sh"
-# What the build read must come from the listed packages, or a fresh machine
+"$root/scripts/build-sanitized.sh"
+# What the builds read must come from the listed packages, or a fresh machine
 # would stop where this one did not.
-"$root/scripts/check-packages" "$build"
+"$root/scripts/check-packages" "$build" "$asan"
+
 runtime="$(mktemp -d)"
 trap 'rm -rf "$runtime"' EXIT
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime" LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb
-# -noreset: the server otherwise resets whenever its last client leaves and
-# refuses the clients that arrive meanwhile, which parallel tests do.
-xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' \
-  ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300
+run_tests() {
+  # -noreset: the server otherwise resets whenever its last client leaves and
+  # refuses the clients that arrive meanwhile, which parallel tests do.
+  xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' \
+    ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)" --timeout 300
+}
+run_tests "$build"
+# Leaks are checked in every test process that made no GL context (the test
+# main decides; the driver's own allocations would look like leaks); huge
+# allocations fail as they do without the sanitizer.
+echo "The tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer:"
+ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1:${ASAN_OPTIONS:-}" \
+  LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp:print_suppressions=0:${LSAN_OPTIONS:-}" \
+  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}" \
+  run_tests "$asan"
+
 if [ "${LVX_SKIP_FUZZ:-0}" != 1 ] && [ -x "$root/fuzz/run.sh" ]; then
   "$root/fuzz/run.sh"
 fi

@@ -81,9 +81,6 @@ TEST(AllocOrAbortTest, ReturnsUsableBlock) {
 }
 
 TEST(AllocOrAbortDeathTest, OutOfMemoryEndsTheProgram) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer stops such an allocation itself";
-#endif
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_DEATH(AllocOrAbort(static_cast<std::size_t>(-1) / 2), "Out of memory");
 }
