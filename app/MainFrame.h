@@ -24,5 +24,12 @@ class CMainFrame : public CMDIFrameWnd {
                       std::function<void(const std::string&)> onOpenRecent,
                       const CRecentFileList* recentFiles);
 
+  // The floating-window commands of the View menu.
+  bool OnCmdMsg(unsigned id, CCmdUI* ui) override;
+  void TogglePropertiesWindow();
+  void ToggleSceneSelector();
+  void ToggleColorPicker();
+  void OnUpdateFloatingWindow(CCmdUI* ui);
+
   std::unique_ptr<CProgressCtrl> m_pProgressCtrl;
 };

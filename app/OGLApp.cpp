@@ -3,14 +3,19 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <filesystem>
 
 #include "app/AppHub.h"
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
+#include "app/MenuBar.h"
 #include "app/OGLDoc.h"
+#include "app/res/CommandTable.h"
+#include "app/res/Menus.h"
 #include "core/Hub.h"
+#include "platform/CommandRouter.h"
 #include "platform/MessageBox.h"
 #include "view/OGLView.h"
 
@@ -42,8 +47,16 @@ bool COGLApp::InitInstance() {
   mainFrame->CreateFileMenu([this] { OnFileOpen(); },
                             [this](const std::string& path) { OpenDocumentFile(path); },
                             &recentFiles);
+  mainFrame->Commands().Load(CommandTable());
+  AddMenus(mainFrame->Window()->menuBar(), MainMenuPopups(), mainFrame->Commands());
   OnFileNew();
   if (!sceneWindowCreated) return false;
+  // Commands go to the scene view first, then its document, its frame, the
+  // main frame and the application.
+  mainFrame->Commands().SetRoute([this] {
+    return std::vector<CCmdTarget*>{view.get(), document.get(), childFrame.get(), mainFrame.get(),
+                                    this};
+  });
   // Absolute paths, so models are named after their folder and the recent-file
   // list holds paths that work from anywhere.
   for (const std::string& file : startFiles)

@@ -92,3 +92,8 @@ constexpr unsigned ID_INDICATOR_MODE = 61464;
 constexpr unsigned AFX_ID_PREVIEW_CLOSE = 58112;
 constexpr unsigned AFX_ID_PREVIEW_NEXT = 58114;
 constexpr unsigned AFX_ID_PREVIEW_PREV = 58115;
+
+// Menu resources: the main menu and the viewport context menus.
+constexpr unsigned IDR_MAINFRAME = 128;
+constexpr unsigned IDR_POPUP_ORTHO = 145;        // an orthographic viewport
+constexpr unsigned IDR_POPUP_PERSPECTIVE = 146;  // a perspective viewport

@@ -6,12 +6,16 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include "platform/CommandRouter.h"
+
 CMDIFrameWnd::CMDIFrameWnd() : window(std::make_unique<QMainWindow>()) {
   mdiArea = new QMdiArea(window.get());
   window->setCentralWidget(mdiArea);
   auto* message = new QLabel(window.get());
   window->statusBar()->addWidget(message, 1);
   panes.push_back(message);
+  commands = std::make_unique<CCommandRouter>(window.get());
+  commands->WatchMdiArea(mdiArea);
 }
 
 CMDIFrameWnd::~CMDIFrameWnd() = default;

@@ -7,6 +7,8 @@
 
 #include "platform/CmdTarget.h"
 
+class CCommandRouter;
+
 class QMainWindow;
 class QMdiArea;
 class QLabel;
@@ -22,6 +24,9 @@ class CMDIFrameWnd : public CCmdTarget {
   QMainWindow* Window() const { return window.get(); }
   QMdiArea* MdiArea() const { return mdiArea; }
   QStatusBar* StatusBar() const;
+  // The frame's commands: one action per command id, routed to the targets
+  // of the active window (see CommandRouter.h).
+  CCommandRouter& Commands() const { return *commands; }
 
   void SetWindowText(const std::string& text);
   std::string GetWindowText() const;
@@ -32,6 +37,7 @@ class CMDIFrameWnd : public CCmdTarget {
 
  private:
   std::unique_ptr<QMainWindow> window;
+  std::unique_ptr<CCommandRouter> commands;
   QMdiArea* mdiArea;
   std::vector<QLabel*> panes;
 };

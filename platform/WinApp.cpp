@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <cmath>
 
+#include "platform/CommandRouter.h"
+
 class CIdleInputFilter : public QObject {
  public:
   explicit CIdleInputFilter(CWinApp* app) : app(app) {}
@@ -55,7 +57,11 @@ CWinApp::~CWinApp() {
   if (instance == this) instance = nullptr;
 }
 
-bool CWinApp::OnIdle(long) { return false; }
+// Menus, tool bars and keys show what the commands' update handlers say now.
+bool CWinApp::OnIdle(long) {
+  CCommandRouter::UpdateAllRouters();
+  return false;
+}
 
 int CWinApp::IdleInterval() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
