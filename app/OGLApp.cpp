@@ -1,7 +1,6 @@
 #include "app/OGLApp.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -16,6 +15,7 @@
 #include "app/res/Menus.h"
 #include "core/Hub.h"
 #include "platform/CommandRouter.h"
+#include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "view/OGLView.h"
 
@@ -88,12 +88,11 @@ void COGLApp::OnFileNew() {
 }
 
 void COGLApp::OnFileOpen() {
-  const QString path = QFileDialog::getOpenFileName(
-      mainFrame ? mainFrame->Window() : nullptr, QString(), QString(),
-      // Patterns match case-sensitively here, so both spellings are listed.
-      QStringLiteral("Quake2 Model Files (*.md2 *.MD2);;Quake2 Pak Files (*.pak *.PAK);;"
-                     "All Files (*)"));
-  if (!path.isEmpty()) OpenDocumentFile(path.toStdString());
+  CFileDialog dialog(true, "", "", OFN_HIDEREADONLY,
+                     "Quake2 Model Files (*.md2)|*.md2|Quake2 Pak Files (*.pak)|*.pak|"
+                     "All Files (*.*)|*.*||",
+                     mainFrame ? mainFrame->Window() : nullptr);
+  if (dialog.DoModal() == IDOK) OpenDocumentFile(dialog.GetPathName());
 }
 
 COGLDoc* COGLApp::OpenDocumentFile(const std::string& path) {

@@ -13,6 +13,7 @@
 #include "scene/OGLScene.h"
 #include "tests/support/FileBuilders.h"
 #include "tests/support/MD2Builder.h"
+#include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/TestEnvironment.h"
 #include "view/OGLView.h"
 
@@ -95,6 +96,25 @@ TEST_F(AppTest, TheFileMenuOpensListsRecentFilesAndExits) {
   // The recent entry opens the model a second time.
   file->actions()[2]->trigger();
   EXPECT_EQ(app->ActiveView()->scene->objects.size(), 2u);
+}
+
+TEST_F(AppTest, FileOpenAsksForAModelOrArchiveAndOpensTheChoice) {
+  const std::string model = ModelFile("tris.md2", "dialog");
+  auto app = Start({});
+  {
+    lvxtest::ScriptedFileDialog cancel(std::nullopt);
+    app->OnFileOpen();
+    EXPECT_TRUE(app->ActiveView()->scene->objects.empty());
+  }
+  lvxtest::ScriptedFileDialog choose(model);
+  app->OnFileOpen();
+  ASSERT_EQ(choose.Asked().size(), 1u);
+  const CFileDialog& asked = choose.Asked()[0];
+  EXPECT_TRUE(asked.IsOpenDialog());
+  EXPECT_EQ(asked.Flags(), OFN_HIDEREADONLY);
+  EXPECT_EQ(asked.Filter(),
+            "Quake2 Model Files (*.md2)|*.md2|Quake2 Pak Files (*.pak)|*.pak|All Files (*.*)|*.*||");
+  EXPECT_EQ(app->ActiveView()->scene->objects.size(), 1u);
 }
 
 }  // namespace
