@@ -1,8 +1,13 @@
 #include "assets/OGLPakFile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
+#include "assets/PakTree.h"
+#include "assets/ZipArchive.h"
+#include "core/FileExtension.h"
 #include "core/GLDiagnostics.h"
 #include "core/Hub.h"
 #include "platform/MessageBox.h"
@@ -11,7 +16,6 @@
 namespace {
 
 constexpr std::size_t kNameBytes = sizeof(PakEntry::name);
-constexpr std::size_t kModelsPrefix = 7;  // "models/"
 
 std::int32_t Little32(const unsigned char* p) {
   return static_cast<std::int32_t>(
@@ -22,11 +26,6 @@ std::int32_t Little32(const unsigned char* p) {
 std::int64_t FileSize(std::FILE* file) {
   if (std::fseek(file, 0, SEEK_END) != 0) return -1;
   return std::ftell(file);
-}
-
-bool IsModelEntry(const std::string& name) {
-  return name.size() >= 5 && name.compare(0, 5, "model") == 0 &&
-         name.compare(name.size() - 3, 3, "md2") == 0;
 }
 
 }  // namespace
@@ -49,6 +48,14 @@ bool COGLPakFile::Open(const std::string& filePath) {
     return false;
   }
   path = filePath;
+  if (LowerExtension(filePath) == ".pk3") {
+    std::fclose(file);  // libzip opens it itself
+    return OpenZip();
+  }
+  return OpenPak(file);
+}
+
+bool COGLPakFile::OpenPak(std::FILE* file) {
   const auto reject = [file] {
     AfxMessageBox("Not a valid Quake2 Pak file.");
     std::fclose(file);
@@ -81,6 +88,25 @@ bool COGLPakFile::Open(const std::string& filePath) {
   return true;
 }
 
+bool COGLPakFile::OpenZip() {
+  std::string why;
+  std::unique_ptr<CZipArchive> opened = CZipArchive::Open(path, why);
+  if (opened == nullptr) {
+    AfxMessageBox("Not a valid pk3 (zip) archive: " + why);
+    return false;
+  }
+  const std::vector<PakEntry>& entries = opened->Entries();
+  const std::size_t bytes = std::max<std::size_t>(1, entries.size() * sizeof(PakEntry));
+  auto* read = static_cast<PakEntry*>(AllocOrAbort(bytes));
+  if (!entries.empty()) std::memcpy(read, entries.data(), entries.size() * sizeof(PakEntry));
+  std::free(directory);
+  directory = read;
+  entryCount = static_cast<std::int32_t>(entries.size());
+  fileSize = opened->Size();
+  zipArchive = std::move(opened);
+  return true;
+}
+
 std::string COGLPakFile::EntryName(const PakEntry& entry) {
   return std::string(entry.name, strnlen(entry.name, kNameBytes));
 }
@@ -106,7 +132,7 @@ std::FILE* COGLPakFile::AcquireFile() {
     ++fileRefs;
     return sharedFile;
   }
-  sharedFile = std::fopen(path.c_str(), "rb");
+  sharedFile = zipArchive ? zipArchive->OpenStream() : std::fopen(path.c_str(), "rb");
   fileRefs = 1;
   return sharedFile;
 }
@@ -119,43 +145,41 @@ void COGLPakFile::ReleaseFile(std::FILE* /*file*/) {
   }
 }
 
+CPakTree COGLPakFile::CollectModelFolders(bool stepProgress) {
+  CPakTree folders;
+  for (std::int32_t i = 0; i < entryCount; ++i) {
+    const std::string_view name(directory[i].name, strnlen(directory[i].name, kNameBytes));
+    if (CPakTree::IsModelEntry(name)) folders.AddModelPath(&directory[i]);
+    if (stepProgress && i % 100 == 0) Hub().StepProgress();
+  }
+  return folders;
+}
+
+CPakTree COGLPakFile::ModelFolders() {
+  CPakTree folders = CollectModelFolders(false);
+  folders.SortTopLevel();
+  return folders;
+}
+
 void COGLPakFile::BuildTree(CTreeCtrl* tree) {
   Hub().BeginProgress(entryCount / 100, "Building Directory Tree");
-  for (std::int32_t i = 0; i < entryCount; ++i) {
-    if (IsModelEntry(EntryName(directory[i]))) AddModelPath(&directory[i], tree);
-    if (i % 100 == 0) Hub().StepProgress();
+  const CPakTree folders = CollectModelFolders(true);
+  // The widget items are made outside the tree and added level by level in
+  // one batch each: inserting them one at a time costs a model update each.
+  std::vector<HTREEITEM> items(folders.NodeCount() + 1, TVI_ROOT);
+  std::vector<HTREEITEM> children;
+  const auto addChildren = [&](std::size_t node, const std::vector<std::size_t>& of) {
+    children.clear();
+    for (std::size_t child : of) children.push_back(items[child]);
+    tree->AddChildItems(items[node], children);
+  };
+  for (std::size_t node = 1; node < items.size(); ++node) {
+    const CPakTree::Node& n = folders.At(node);
+    items[node] = CTreeCtrl::NewItem(n.text, reinterpret_cast<DWORD_PTR>(n.entry));
   }
+  for (std::size_t node = 1; node < items.size(); ++node)
+    addChildren(node, folders.At(node).children);
+  addChildren(0, folders.TopLevel());
   tree->SortChildren(TVI_ROOT);
   Hub().EndProgress();
-}
-
-void COGLPakFile::AddModelPath(PakEntry* entry, CTreeCtrl* tree) {
-  const std::string name = EntryName(*entry);
-  HTREEITEM parent = TVI_ROOT;
-  std::size_t p = kModelsPrefix;
-  std::string component;
-  while (!GetPathComponent(name, p, component)) {
-    p += component.size() + 1;
-    parent = FindOrInsertChild(tree, parent, component);
-  }
-  // The file itself gets no item: its directory carries it.
-  if (parent != TVI_ROOT) tree->SetItemData(parent, reinterpret_cast<DWORD_PTR>(entry));
-}
-
-HTREEITEM COGLPakFile::FindOrInsertChild(CTreeCtrl* tree, HTREEITEM parent,
-                                         const std::string& text) {
-  for (HTREEITEM child = tree->GetChildItem(parent); child != nullptr;
-       child = tree->GetNextSiblingItem(child)) {
-    if (tree->GetItemText(child) == text) return child;
-  }
-  return tree->InsertItem(text, parent, TVI_LAST);
-}
-
-bool COGLPakFile::GetPathComponent(const std::string& name, std::size_t p, std::string& component) {
-  component.clear();
-  for (; p < name.size(); ++p) {
-    if (name[p] == '/' || name[p] == '\\') return false;
-    component.push_back(name[p]);
-  }
-  return true;
 }

@@ -1,13 +1,15 @@
 #pragma once
-// A Quake 2 pak archive: its directory in memory and one shared file handle
-// through which readers take the bytes of an entry.
+// A Quake 2 pak archive, or a zip-format ".pk3" one: its directory in memory
+// and one shared file handle through which readers take the bytes of an entry.
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+class CPakTree;
 class CTreeCtrl;
-using HTREEITEM = void*;
+class CZipArchive;
 
 #pragma pack(push, 1)
 struct PakEntry {
@@ -25,12 +27,15 @@ class COGLPakFile {
   COGLPakFile(const COGLPakFile&) = delete;
   COGLPakFile& operator=(const COGLPakFile&) = delete;
 
+  // A path ending in ".pk3" (any case) is read as a zip archive.
   bool Open(const std::string& path);
   // First entry whose name equals name exactly (case-sensitive), or null.
   PakEntry* FindEntry(const std::string& name);
   std::FILE* AcquireFile();
   void ReleaseFile(std::FILE* file);
   void BuildTree(CTreeCtrl* tree);
+  // The same folders as BuildTree shows, top level sorted, without widgets.
+  CPakTree ModelFolders();
 
   // The entry's name as a string, never longer than its 56 bytes.
   static std::string EntryName(const PakEntry& entry);
@@ -42,11 +47,13 @@ class COGLPakFile {
   PakEntry* directory = nullptr;  // entryCount records, owned
   std::string path;
   std::int32_t fileRefs = 0;
-  std::int64_t fileSize = 0;  // size of the archive when it was opened
+  std::int64_t fileSize = 0;  // size of the archive (of a zip's flat run) when opened
 
  private:
-  void AddModelPath(PakEntry* entry, CTreeCtrl* tree);
-  HTREEITEM FindOrInsertChild(CTreeCtrl* tree, HTREEITEM parent, const std::string& text);
-  // Copies the component at position p of name; true when it was the last one.
-  static bool GetPathComponent(const std::string& name, std::size_t p, std::string& component);
+  bool OpenPak(std::FILE* file);
+  bool OpenZip();
+  CPakTree CollectModelFolders(bool stepProgress);
+
+  // A zip archive's entries are read through it, inflated; null for a pak.
+  std::unique_ptr<CZipArchive> zipArchive;
 };

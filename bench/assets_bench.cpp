@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "assets/OGLImage.h"
 #include "assets/OGLPakFile.h"
+#include "assets/PakTree.h"
 #include "platform/MessageBox.h"
 #include "platform/TreeCtrl.h"
 #include "tests/support/FileBuilders.h"
@@ -66,10 +68,39 @@ void BM_PakOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_PakOpen)->Unit(benchmark::kMillisecond);
 
+// The floor: the header and directory bytes read, nothing checked or kept.
+void BM_PakDirectoryBytes(benchmark::State& state) {
+  std::vector<char> directory;
+  for (auto _ : state) {
+    std::FILE* file = std::fopen(LargePak().c_str(), "rb");
+    std::int32_t header[3];
+    if (std::fread(header, 1, sizeof header, file) != sizeof header) state.SkipWithError("short");
+    directory.resize(static_cast<std::size_t>(header[2]));
+    std::fseek(file, header[1], SEEK_SET);
+    benchmark::DoNotOptimize(std::fread(directory.data(), 1, directory.size(), file));
+    std::fclose(file);
+  }
+}
+BENCHMARK(BM_PakDirectoryBytes)->Unit(benchmark::kMillisecond);
+
+// The folders as a plain tree, as --info lists them.
+void BM_PakOpenAndModelFolders(benchmark::State& state) {
+  for (auto _ : state) {
+    COGLPakFile archive;
+    archive.Open(LargePak());
+    benchmark::DoNotOptimize(archive.ModelFolders().NodeCount());
+  }
+}
+BENCHMARK(BM_PakOpenAndModelFolders)->Unit(benchmark::kMillisecond);
+
+// Open and the whole tree into a tree widget; emptying the tree of the last
+// round, as the "Pak File" page does first, is timed apart.
 void BM_PakOpenAndBuildTree(benchmark::State& state) {
   CTreeCtrl tree;
   for (auto _ : state) {
+    state.PauseTiming();
     tree.DeleteAllItems();
+    state.ResumeTiming();
     COGLPakFile archive;
     archive.Open(LargePak());
     archive.BuildTree(&tree);
@@ -77,6 +108,19 @@ void BM_PakOpenAndBuildTree(benchmark::State& state) {
   state.counters["items"] = tree.topLevelItemCount();
 }
 BENCHMARK(BM_PakOpenAndBuildTree)->Unit(benchmark::kMillisecond);
+
+void BM_PakTreeDeleteAllItems(benchmark::State& state) {
+  CTreeCtrl tree;
+  COGLPakFile archive;
+  archive.Open(LargePak());
+  for (auto _ : state) {
+    state.PauseTiming();
+    archive.BuildTree(&tree);
+    state.ResumeTiming();
+    tree.DeleteAllItems();
+  }
+}
+BENCHMARK(BM_PakTreeDeleteAllItems)->Unit(benchmark::kMillisecond);
 
 void BM_PcxSkinFromPak(benchmark::State& state) {
   const lvxtest::Bytes pcx = lvxtest::BuildPCX(256, 256, SkinIndices(), lvxtest::DistinctPalette());

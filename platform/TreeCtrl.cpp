@@ -4,6 +4,8 @@
 #include <QList>
 #include <algorithm>
 
+#include "platform/TextOrder.h"
+
 namespace {
 constexpr int kDataRole = Qt::UserRole;
 constexpr int kBytesRole = Qt::UserRole + 1;
@@ -21,13 +23,25 @@ QTreeWidgetItem* CTreeCtrl::ParentOf(HTREEITEM parent) const {
   return parent == TVI_ROOT ? invisibleRootItem() : Item(parent);
 }
 
-HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, HTREEITEM after) {
-  QTreeWidgetItem* owner = ParentOf(parent);
+HTREEITEM CTreeCtrl::NewItem(const std::string& text, DWORD_PTR data) {
   auto* item = new QTreeWidgetItem;
   const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
   item->setText(0, QString::fromUtf8(bytes));
   item->setData(0, kBytesRole, bytes);
-  item->setData(0, kDataRole, QVariant::fromValue<quintptr>(0));
+  item->setData(0, kDataRole, QVariant::fromValue<quintptr>(data));
+  return item;
+}
+
+void CTreeCtrl::AddChildItems(HTREEITEM parent, const std::vector<HTREEITEM>& items) {
+  QList<QTreeWidgetItem*> children;
+  children.reserve(static_cast<qsizetype>(items.size()));
+  for (HTREEITEM item : items) children.push_back(Item(item));
+  ParentOf(parent)->addChildren(children);
+}
+
+HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, HTREEITEM after) {
+  QTreeWidgetItem* owner = ParentOf(parent);
+  auto* item = Item(NewItem(text));
   int index = owner->childCount();
   if (after == TVI_FIRST) {
     index = 0;
@@ -86,13 +100,17 @@ bool CTreeCtrl::SelectItem(HTREEITEM item) {
 
 bool CTreeCtrl::SortChildren(HTREEITEM parent) {
   QTreeWidgetItem* owner = ParentOf(parent);
-  QList<QTreeWidgetItem*> children = owner->takeChildren();
-  std::stable_sort(children.begin(), children.end(),
-                   [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-                     const int folded = a->text(0).compare(b->text(0), Qt::CaseInsensitive);
-                     return folded != 0 ? folded < 0 : Bytes(a) < Bytes(b);
-                   });
-  owner->addChildren(children);
+  const QList<QTreeWidgetItem*> children = owner->takeChildren();
+  std::vector<std::string> texts;
+  texts.reserve(static_cast<std::size_t>(children.size()));
+  for (const QTreeWidgetItem* child : children) {
+    const QByteArray bytes = Bytes(child);
+    texts.emplace_back(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  }
+  QList<QTreeWidgetItem*> sorted;
+  sorted.reserve(children.size());
+  for (std::size_t i : TreeSortOrder(texts)) sorted.push_back(children[static_cast<qsizetype>(i)]);
+  owner->addChildren(sorted);
   walkItem = nullptr;
   return true;
 }

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 using HTREEITEM = void*;
 using DWORD_PTR = std::uintptr_t;
@@ -21,6 +22,11 @@ class CTreeCtrl : public QTreeWidget {
   // first / last). Texts are kept byte for byte.
   HTREEITEM InsertItem(const std::string& text, HTREEITEM parent = TVI_ROOT,
                        HTREEITEM after = TVI_LAST);
+  // For filling a large tree at once: NewItem makes an item with data outside
+  // any tree; AddChildItems appends items, in order, as the last children of
+  // parent (an item, in the tree or not yet, or TVI_ROOT) in one step.
+  static HTREEITEM NewItem(const std::string& text, DWORD_PTR data = 0);
+  void AddChildItems(HTREEITEM parent, const std::vector<HTREEITEM>& items);
   // First top-level item, first child of item (TVI_ROOT: the top level), the
   // next sibling; null when there is none.
   HTREEITEM GetRootItem() const;

@@ -8,6 +8,7 @@
 #include "tests/support/FileBuilders.h"
 #include "tests/support/GLTest.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/ZipBuilder.h"
 
 namespace {
 
@@ -230,6 +231,177 @@ TEST_F(PakTreeTest, BuildTreeRunsTheProgressDisplay) {
   EXPECT_EQ(hub.progressBegins, 1);
   EXPECT_EQ(hub.progressEnds, 1);
   EXPECT_EQ(tree.topLevelItemCount(), 7);
+}
+
+// ---- zip-format archives
+
+using lvxtest::ZipItem;
+
+std::string WritePk3(const std::string& name, const Bytes& zip) {
+  return lvxtest::WriteTempFile(name + ".pk3", zip);
+}
+
+// The bytes of the entry as a reader takes them: through the shared handle,
+// from filePos, fileLen of them; short when the archive cannot give them all.
+Bytes ReadEntry(COGLPakFile& archive, const PakEntry& entry) {
+  std::FILE* file = archive.AcquireFile();
+  Bytes bytes(static_cast<std::size_t>(entry.fileLen));
+  std::size_t got = 0;
+  if (file != nullptr && std::fseek(file, entry.filePos, SEEK_SET) == 0)
+    got = std::fread(bytes.data(), 1, bytes.size(), file);
+  archive.ReleaseFile(file);
+  bytes.resize(got);
+  return bytes;
+}
+
+std::vector<std::string> EntryNames(const COGLPakFile& archive) {
+  std::vector<std::string> names;
+  for (std::int32_t i = 0; i < archive.entryCount; ++i)
+    names.push_back(COGLPakFile::EntryName(archive.directory[i]));
+  return names;
+}
+
+Bytes Counting(std::size_t size) {
+  Bytes bytes(size);
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+  return bytes;
+}
+
+TEST_F(PakTreeTest, Pk3ListsItsFilesReadsStoredAndDeflatedEntriesAndBuildsTheTree) {
+  const Bytes model = Counting(70000), skin = Counting(300);
+  const std::string path = WritePk3("game", lvxtest::BuildZip({{"models/", {}},
+                                                               {"models/b/", {}},
+                                                               {"models/b/c/tris.md2", model, true},
+                                                               {"models/b/c/skin.png", skin, false},
+                                                               {"models/a/x.md2", Bytes(10, 1)},
+                                                               {"models/a/y.md2", Bytes(5, 2)},
+                                                               {"sound/s.wav", {}}}));
+  COGLPakFile archive;
+  ASSERT_TRUE(archive.Open(path));
+  EXPECT_TRUE(lvxtest::MessageTexts().empty());
+  // Folder entries are not files.
+  EXPECT_EQ(EntryNames(archive),
+            (std::vector<std::string>{"models/b/c/tris.md2", "models/b/c/skin.png",
+                                      "models/a/x.md2", "models/a/y.md2", "sound/s.wav"}));
+  const PakEntry* tris = archive.FindEntry("models/b/c/tris.md2");
+  const PakEntry* png = archive.FindEntry("models/b/c/skin.png");
+  ASSERT_NE(tris, nullptr);
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(archive.FindEntry("MODELS/B/C/TRIS.MD2"), nullptr);
+  EXPECT_EQ(tris->fileLen, 70000);
+  EXPECT_TRUE(archive.IsEntryInside(*tris));
+  EXPECT_EQ(ReadEntry(archive, *tris), model);
+  EXPECT_EQ(ReadEntry(archive, *png), skin);
+  EXPECT_EQ(archive.sharedFile, nullptr);
+
+  // Readers that nest keep their own position on the shared handle.
+  std::FILE* outer = archive.AcquireFile();
+  ASSERT_NE(outer, nullptr);
+  ASSERT_EQ(std::fseek(outer, tris->filePos + 1000, SEEK_SET), 0);
+  EXPECT_EQ(ReadEntry(archive, *png), skin);
+  ASSERT_EQ(std::fseek(outer, tris->filePos + 1000, SEEK_SET), 0);
+  std::uint8_t byte = 0;
+  ASSERT_EQ(std::fread(&byte, 1, 1, outer), 1u);
+  EXPECT_EQ(byte, model[1000]);
+  archive.ReleaseFile(outer);
+
+  CTreeCtrl tree;
+  archive.BuildTree(&tree);
+  EXPECT_EQ(Dump(tree), "a=models/a/y.md2 b=0 [c=models/b/c/tris.md2]");
+}
+
+TEST_F(PakFileTest, BrokenPk3FilesAreRefusedWithAMessage) {
+  const Bytes valid = lvxtest::BuildZip({{"models/a/x.md2", Bytes(100, 3)}});
+  const std::size_t end = lvxtest::ZipEndRecord(valid);
+  Bytes directoryPastEnd = valid;
+  lvxtest::PutLE32(directoryPastEnd, end + 16, 0x10000000);
+  Bytes directoryTooLong = valid;
+  lvxtest::PutLE32(directoryTooLong, end + 12, 0x10000000);
+  Bytes moreEntriesThanRecords = valid;
+  lvxtest::PutLE16(moreEntriesThanRecords, end + 8, 500);
+  lvxtest::PutLE16(moreEntriesThanRecords, end + 10, 500);
+  const Bytes truncated(valid.begin(), valid.begin() + static_cast<std::ptrdiff_t>(end) + 10);
+  const struct {
+    const char* fault;
+    Bytes file;
+  } cases[] = {
+      {"zip_not_a_zip", Bytes(200, 'x')},
+      {"zip_empty_file", Bytes{}},
+      {"zip_central_directory_past_end", directoryPastEnd},
+      {"zip_central_directory_longer_than_file", directoryTooLong},
+      {"zip_more_entries_than_records", moreEntriesThanRecords},
+      {"zip_end_record_cut", truncated},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    lvxtest::ClearMessages();
+    COGLPakFile archive;
+    EXPECT_FALSE(archive.Open(WritePk3(c.fault, c.file)));
+    ASSERT_EQ(lvxtest::MessageTexts().size(), 1u);
+    EXPECT_EQ(lvxtest::MessageTexts()[0].rfind("Not a valid pk3 (zip) archive: ", 0), 0u);
+    EXPECT_EQ(archive.entryCount, 0);
+    EXPECT_EQ(archive.directory, nullptr);
+  }
+}
+
+TEST_F(PakFileTest, Pk3EntriesThatCannotBeReadSafelyAreLeftOut) {
+  const std::string longName = "models/" + std::string(50, 'n') + ".md2";
+  Bytes zip = lvxtest::BuildZip({{"models/a/x.md2", Bytes(4, 1)},
+                                 {"models/a/Y.md2", Bytes(4, 2)},  // becomes a duplicate
+                                 {"../up/x.md2", Bytes(4, 3)},
+                                 {"models/../../x.md2", Bytes(4, 3)},
+                                 {"/abs/x.md2", Bytes(4, 4)},
+                                 {"C:/x.md2", Bytes(4, 4)},
+                                 {"models\\a\\z.md2", Bytes(4, 5)},
+                                 {longName, Bytes(4, 6)},
+                                 {"models/b/..x.md2", Bytes(4, 7)}});  // only looks like ".."
+  lvxtest::ReplaceBytes(zip, "models/a/Y.md2", "models/a/x.md2");
+  COGLPakFile archive;
+  ASSERT_TRUE(archive.Open(WritePk3("faulty_names", zip)));
+  EXPECT_TRUE(lvxtest::MessageTexts().empty());
+  EXPECT_EQ(EntryNames(archive), (std::vector<std::string>{"models/a/x.md2", "models/b/..x.md2"}));
+  EXPECT_EQ(ReadEntry(archive, *archive.FindEntry("models/a/x.md2")), Bytes(4, 1));
+  const std::string log = lvxtest::ReadDebugLog();
+  for (const char* why : {"duplicate name", "\"..\" in the path", "absolute path",
+                          "backslash in the name", "name longer than 55 bytes"})
+    EXPECT_NE(log.find(why), std::string::npos) << why;
+}
+
+TEST_F(PakFileTest, Pk3ReadingStopsAtTheStatedSizeAndFailsOutsideTheFile) {
+  // A deflate stream of a megabyte of zeros stated as 100 bytes: reading
+  // stops there, however far the stream would expand.
+  Bytes bomb = lvxtest::BuildZip({{"bomb.bin", Bytes(1 << 20, 0)}});
+  const std::size_t bombRecord = lvxtest::ZipCentralDirectory(bomb);
+  lvxtest::PutLE32(bomb, bombRecord + 24, 100);
+  lvxtest::PutLE32(bomb, 22, 100);  // the local header's copy
+  // Stated sizes beyond what deflate can give from the stored bytes, or
+  // disagreeing for a stored entry, are lies: the entry is left out.
+  Bytes claim = lvxtest::BuildZip({{"huge.bin", Bytes(1000, 0)}, {"ok.bin", Bytes(3, 9)}});
+  lvxtest::PutLE32(claim, lvxtest::ZipCentralDirectory(claim) + 24, 0x7F000000);
+  Bytes stored = lvxtest::BuildZip({{"stored.bin", Bytes(10, 1), false}, {"ok.bin", Bytes(3, 9)}});
+  lvxtest::PutLE32(stored, lvxtest::ZipCentralDirectory(stored) + 24, 5000);
+  // A local header said to lie past the end of the file.
+  Bytes outside = lvxtest::BuildZip({{"outside.bin", Bytes(10, 1)}});
+  lvxtest::PutLE32(outside, lvxtest::ZipCentralDirectory(outside) + 42, 0x01000000);
+
+  COGLPakFile bombArchive;
+  ASSERT_TRUE(bombArchive.Open(WritePk3("zip_bomb", bomb)));
+  ASSERT_EQ(bombArchive.entryCount, 1);
+  EXPECT_EQ(bombArchive.directory[0].fileLen, 100);
+  EXPECT_EQ(ReadEntry(bombArchive, bombArchive.directory[0]), Bytes(100, 0));
+
+  for (const auto& [fault, zip] : {std::pair{"zip_size_claims_too_much", claim},
+                                   std::pair{"zip_stored_sizes_disagree", stored}}) {
+    SCOPED_TRACE(fault);
+    COGLPakFile archive;
+    ASSERT_TRUE(archive.Open(WritePk3(fault, zip)));
+    EXPECT_EQ(EntryNames(archive), std::vector<std::string>{"ok.bin"});
+  }
+
+  COGLPakFile outsideArchive;
+  ASSERT_TRUE(outsideArchive.Open(WritePk3("zip_local_header_past_end", outside)));
+  ASSERT_EQ(outsideArchive.entryCount, 1);
+  EXPECT_TRUE(ReadEntry(outsideArchive, outsideArchive.directory[0]).empty());
 }
 
 }  // namespace

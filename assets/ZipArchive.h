@@ -1,0 +1,47 @@
+#pragma once
+// A zip-format (".pk3") archive read through libzip and laid out like a pak:
+// each usable file entry gets a range of one flat run of bytes (its filePos
+// and fileLen), so readers seek to an entry and read it as from a pak file.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/OGLPakFile.h"
+
+struct zip;
+
+class CZipArchive {
+ public:
+  // Largest entry read into memory; larger claims are skipped at open.
+  static constexpr std::int64_t kMaxEntryBytes = std::int64_t{256} << 20;
+
+  ~CZipArchive();
+  CZipArchive(const CZipArchive&) = delete;
+  CZipArchive& operator=(const CZipArchive&) = delete;
+
+  // Opens the archive and lists its file entries; entries that cannot be read
+  // safely (see the source) are left out and noted in the debug log. Null with
+  // the reason in why when the file is not a readable zip archive.
+  static std::unique_ptr<CZipArchive> Open(const std::string& path, std::string& why);
+
+  const std::vector<PakEntry>& Entries() const { return entries; }
+  // Length of the flat run: the end of the last entry.
+  std::int64_t Size() const { return size; }
+  // A read-only stream over the flat run, released with std::fclose; null
+  // when none can be made.
+  std::FILE* OpenStream();
+  // The uncompressed bytes of entry i, exactly its fileLen of them; false
+  // when the archive cannot give that many.
+  bool ReadEntry(std::size_t i, std::vector<std::uint8_t>& bytes);
+
+ private:
+  explicit CZipArchive(zip* archive) : archive(archive) {}
+  void List();
+
+  zip* archive;
+  std::vector<PakEntry> entries;
+  std::vector<std::uint64_t> zipIndex;  // the libzip index of each entry
+  std::int64_t size = 0;
+};
