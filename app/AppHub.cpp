@@ -1,6 +1,13 @@
 #include "app/AppHub.h"
 
+#include <QMainWindow>
+#include <QPoint>
+
 #include "app/MainFrame.h"
+#include "app/MenuBar.h"
+#include "app/OptionsDlg.h"
+#include "app/res/Menus.h"
+#include "platform/CommandRouter.h"
 #include "platform/ProgressCtrl.h"
 #include "platform/RecentFileList.h"
 #include "scene/OGLScene.h"
@@ -41,4 +48,16 @@ void CAppHub::SetMainWindowCaption(const std::string& caption) {
 
 void CAppHub::AddToRecentFileList(const std::string& path) {
   if (recentFiles) recentFiles->Add(path);
+}
+
+void CAppHub::TrackViewportMenu(unsigned menuId, int screenX, int screenY) {
+  const CMenuEntry* menu = ContextMenu(menuId);
+  if (frame == nullptr || menu == nullptr) return;
+  TrackPopupMenu(*menu, QPoint(screenX, screenY), frame->Commands(), frame->Window());
+}
+
+void CAppHub::RunOptionsDialog(COGLView* target) {
+  if (target == nullptr) return;
+  COptionsDlg dialog(target);
+  dialog.DoModal();
 }

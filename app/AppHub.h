@@ -21,6 +21,8 @@ class CAppHub : public CHub {
   void EndProgress() override;
   void SetMainWindowCaption(const std::string& caption) override;
   void AddToRecentFileList(const std::string& path) override;
+  void TrackViewportMenu(unsigned menuId, int screenX, int screenY) override;
+  void RunOptionsDialog(COGLView* target) override;
 
  private:
   COGLView* view;

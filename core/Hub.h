@@ -39,6 +39,15 @@ class CHub {
   virtual void SetStatusReadout(const std::string& text) { (void)text; }
   virtual void ShowAxisButtonImages() {}
   virtual void ShowScreenButtonImages() {}
+  // Opens context menu 145 or 146 at a screen point, owned by the main frame,
+  // which routes the chosen command; returns at once.
+  virtual void TrackViewportMenu(unsigned menuId, int screenX, int screenY) {
+    (void)menuId;
+    (void)screenX;
+    (void)screenY;
+  }
+  // Runs the "Program Options" dialog on the view's two settings.
+  virtual void RunOptionsDialog(COGLView* view) { (void)view; }
 
   // Relays to the floating windows; each does nothing while its window is absent.
   virtual void ShowPropertiesWindow() {}

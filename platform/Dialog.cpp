@@ -1,6 +1,6 @@
 #include "platform/Dialog.h"
 
-#include <QPushButton>
+#include <QAbstractButton>
 
 #include "platform/MessageBox.h"
 
@@ -17,9 +17,11 @@ void CDialog::Initialise() {
   for (QWidget* widget : controls.all) delete widget;
   controls = CreateDialogControls(this, dialogTemplate);
   for (const auto& [id, widget] : controls.byId) {
-    if (auto* button = dynamic_cast<QPushButton*>(widget)) {
+    // Check boxes and radio buttons too; they have changed state by then.
+    if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
       const int buttonId = id;
-      connect(button, &QPushButton::clicked, this, [this, buttonId] { OnButtonClicked(buttonId); });
+      connect(button, &QAbstractButton::clicked, this,
+              [this, buttonId] { OnButtonClicked(buttonId); });
     }
   }
   setResult(0);

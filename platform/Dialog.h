@@ -27,7 +27,8 @@ class CDialog : public QDialog {
   virtual void OnInitDialog() {}
   virtual void OnOK();
   virtual void OnCancel();
-  // Push-button clicks; the base routes IDOK and IDCANCEL.
+  // Clicks of buttons, check boxes and radio buttons (a box has already
+  // changed its state); the base routes IDOK and IDCANCEL.
   virtual void OnButtonClicked(int id);
 
  private:

@@ -13,6 +13,7 @@
 
 #include "platform/BitmapFont.h"
 #include "platform/GLSurfaceWindow.h"
+#include "platform/Point.h"
 #include "platform/View.h"
 #include "view/ViewportHost.h"
 
@@ -25,6 +26,7 @@ class COGLPakFile;
 class COGLPalette;
 class COGLScene;
 class COGLViewport;
+class COGLViewport3D;
 struct PakEntry;
 class QWidget;
 
@@ -76,6 +78,9 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   bool OnCmdMsg(unsigned id, CCmdUI* ui) override;
   bool OnToolCmdMsg(unsigned id, CCmdUI* ui);
   bool OnViewCmdMsg(unsigned id, CCmdUI* ui);
+  // The viewport's context menu at a screen point, (-1, -1) when asked from
+  // the keyboard; none after a right-button drag.
+  void OnContextMenu(CPoint screenPoint);
 
   // Selection and tools.
   void ResetTools();
@@ -128,4 +133,40 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   // before the view does.
   QPointer<CGLSurfaceWindow> surface;
   QPointer<QWidget> container;
+
+  // Scene, layout, camera and viewport commands with their update handlers
+  // (OGLViewCommands.cpp); they act on the active viewport.
+  COGLViewport* ActiveViewport() const;
+  // Null when the active viewport is orthographic.
+  COGLViewport3D* ActivePerspective() const;
+  // Puts a new viewport of the other kind in the active one's slot.
+  void ReplaceActiveViewport(COGLViewport* replacement);
+  void OnSceneClear();
+  void OnLightsAdd();
+  void OnObjectsAdd();
+  void OnOneViewport();
+  void OnUpdateOneViewport(CCmdUI* ui);
+  void OnFourViewports();
+  void OnUpdateFourViewports(CCmdUI* ui);
+  void OnMoveFast();
+  void OnUpdateMoveFast(CCmdUI* ui);
+  void OnHighlightSelected();
+  void OnUpdateHighlightSelected(CCmdUI* ui);
+  void OnViewOptions();
+  void OnCameraPerspective();
+  void OnUpdateCameraPerspective(CCmdUI* ui);
+  void OnCameraView(unsigned id);
+  void OnUpdateCameraView(CCmdUI* ui);
+  void OnGrid();
+  void OnUpdateGrid(CCmdUI* ui);
+  void OnAxisMarkers();
+  void OnUpdateAxisMarkers(CCmdUI* ui);
+  void OnVisible();
+  void OnUpdateVisible(CCmdUI* ui);
+  void OnViewportPreview();
+  void OnUpdateViewportPreview(CCmdUI* ui);
+  void OnViewportFastEdit();
+  void OnUpdateViewportFastEdit(CCmdUI* ui);
+  void OnDisplayAs(unsigned id);
+  void OnUpdateDisplayAs(CCmdUI* ui);
 };

@@ -1,0 +1,9 @@
+#pragma once
+// Dialog templates of the application shell.
+#include "platform/DialogTemplate.h"
+
+constexpr int IDD_OPTIONS = 160;
+constexpr int IDC_FORCE_SOFTWARE_RENDERING = 1140;
+constexpr int IDC_SHOW_FRAME_TIME = 1141;
+
+extern const DialogTemplate kOptionsTemplate;
