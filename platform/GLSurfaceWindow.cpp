@@ -1,10 +1,26 @@
 #include "platform/GLSurfaceWindow.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWheelEvent>
+#include <cmath>
 
 #include "platform/GLContext.h"
+
+namespace {
+unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+  unsigned flags = 0;
+  if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
+  if (buttons & Qt::RightButton) flags |= MK_RBUTTON;
+  if (buttons & Qt::MiddleButton) flags |= MK_MBUTTON;
+  if (modifiers & Qt::ShiftModifier) flags |= MK_SHIFT;
+  if (modifiers & Qt::ControlModifier) flags |= MK_CONTROL;
+  return flags;
+}
+}  // namespace
 
 CGLSurfaceWindow::CGLSurfaceWindow(IGLSurfaceClient* client) : client(client) {
   setSurfaceType(QWindow::OpenGLSurface);
@@ -27,24 +43,87 @@ void CGLSurfaceWindow::resizeEvent(QResizeEvent*) {
   if (client) client->OnSurfaceResize(width(), height());
 }
 
+void CGLSurfaceWindow::SetCapture() { setMouseGrabEnabled(true); }
+
+void CGLSurfaceWindow::ReleaseCapture() { setMouseGrabEnabled(false); }
+
+void CGLSurfaceWindow::SetCursorHidden(bool hidden) {
+  if (hidden)
+    setCursor(Qt::BlankCursor);
+  else
+    unsetCursor();
+}
+
+CPoint CGLSurfaceWindow::ClientToScreen(CPoint point) const {
+  const qreal ratio = devicePixelRatio();
+  const QPoint global = mapToGlobal(QPoint(static_cast<int>(std::lround(point.x / ratio)),
+                                           static_cast<int>(std::lround(point.y / ratio))));
+  return {global.x(), global.y()};
+}
+
+bool CGLSurfaceWindow::CanWarpCursor() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool CGLSurfaceWindow::SetCursorPos(CPoint point) {
+  if (!CanWarpCursor()) return false;
+  QCursor::setPos(screen(), point.x, point.y);
+  return true;
+}
+
+CPoint CGLSurfaceWindow::ClientPoint(const QPointF& logical) const {
+  const qreal ratio = devicePixelRatio();
+  return {static_cast<int>(std::floor(logical.x() * ratio)),
+          static_cast<int>(std::floor(logical.y() * ratio))};
+}
+
+void CGLSurfaceWindow::SendMouse(MouseMessage message, QMouseEvent* event) {
+  if (client)
+    client->OnSurfaceMouse(message, MouseFlags(event->buttons(), event->modifiers()),
+                           ClientPoint(event->position()));
+}
+
 void CGLSurfaceWindow::mousePressEvent(QMouseEvent* event) {
-  if (client) client->OnSurfaceMouse(event);
+  if (event->button() == Qt::LeftButton)
+    SendMouse(MouseMessage::LButtonDown, event);
+  else if (event->button() == Qt::RightButton)
+    SendMouse(MouseMessage::RButtonDown, event);
 }
+
 void CGLSurfaceWindow::mouseReleaseEvent(QMouseEvent* event) {
-  if (client) client->OnSurfaceMouse(event);
+  if (event->button() == Qt::LeftButton) {
+    SendMouse(MouseMessage::LButtonUp, event);
+  } else if (event->button() == Qt::RightButton) {
+    SendMouse(MouseMessage::RButtonUp, event);
+    const QPoint global = event->globalPosition().toPoint();
+    if (client) client->OnSurfaceContextMenu({global.x(), global.y()});
+  }
 }
+
+// Qt reports the second press of a double click as a press and then as a
+// double click; only the left button's double click has a handler.
 void CGLSurfaceWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (client) client->OnSurfaceMouse(event);
+  if (event->button() == Qt::LeftButton) SendMouse(MouseMessage::LButtonDblClk, event);
 }
+
 void CGLSurfaceWindow::mouseMoveEvent(QMouseEvent* event) {
-  if (client) client->OnSurfaceMouse(event);
+  SendMouse(MouseMessage::MouseMove, event);
 }
+
 void CGLSurfaceWindow::wheelEvent(QWheelEvent* event) {
   if (client) client->OnSurfaceWheel(event);
 }
+
 void CGLSurfaceWindow::keyPressEvent(QKeyEvent* event) {
+  const bool menuKey = event->key() == Qt::Key_Menu ||
+                       (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+  if (menuKey) {
+    if (client) client->OnSurfaceContextMenu({-1, -1});
+    return;
+  }
   if (client) client->OnSurfaceKey(event);
 }
+
 void CGLSurfaceWindow::keyReleaseEvent(QKeyEvent* event) {
   if (client) client->OnSurfaceKey(event);
 }

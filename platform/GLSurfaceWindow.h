@@ -2,19 +2,47 @@
 // The drawing surface of a view: a QWindow of OpenGL surface type that hands
 // its exposure, size and input to a client (the view), which draws through its
 // CGLContext. It is shown inside a widget by QWidget::createWindowContainer.
+// Mouse input reaches the client as the framework's mouse messages, in client
+// pixels (device pixels, y downward), with the button and key flags below.
 #include <QWindow>
+
+#include "platform/Point.h"
 
 class QMouseEvent;
 class QKeyEvent;
 class QWheelEvent;
+
+// Flags of a mouse message: the buttons held and the keys down after it.
+constexpr unsigned MK_LBUTTON = 0x0001;
+constexpr unsigned MK_RBUTTON = 0x0002;
+constexpr unsigned MK_SHIFT = 0x0004;
+constexpr unsigned MK_CONTROL = 0x0008;
+constexpr unsigned MK_MBUTTON = 0x0010;
+
+enum class MouseMessage {
+  LButtonDown,
+  LButtonUp,
+  LButtonDblClk,
+  RButtonDown,
+  RButtonUp,
+  MouseMove,
+};
 
 class IGLSurfaceClient {
  public:
   virtual ~IGLSurfaceClient() = default;
   virtual void OnSurfacePaint() = 0;
   virtual void OnSurfaceResize(int width, int height) = 0;
-  virtual void OnSurfaceMouse(QMouseEvent* event) { (void)event; }
+  virtual void OnSurfaceMouse(MouseMessage message, unsigned flags, CPoint point) {
+    (void)message;
+    (void)flags;
+    (void)point;
+  }
   virtual void OnSurfaceWheel(QWheelEvent* event) { (void)event; }
+  // Where a context menu is asked for: after every right-button release (at
+  // the release's screen point, once the release has been handled), and from
+  // the keyboard (Shift+F10, the menu key) with the point (-1, -1).
+  virtual void OnSurfaceContextMenu(CPoint screenPoint) { (void)screenPoint; }
   virtual void OnSurfaceKey(QKeyEvent* event) { (void)event; }
 };
 
@@ -25,6 +53,17 @@ class CGLSurfaceWindow : public QWindow {
   void SetClient(IGLSurfaceClient* newClient) { client = newClient; }
   // Asks for one paint at the next chance (coalesced).
   void Invalidate() { requestUpdate(); }
+
+  // Mouse capture: every mouse message goes to this window, wherever the
+  // pointer is, until ReleaseCapture.
+  void SetCapture();
+  void ReleaseCapture();
+  void SetCursorHidden(bool hidden);
+  CPoint ClientToScreen(CPoint client) const;
+  // Puts the pointer at a screen point. False where the platform does not let
+  // a program move the pointer (Wayland); it then stays where it is.
+  bool SetCursorPos(CPoint screen);
+  static bool CanWarpCursor();
 
  protected:
   bool event(QEvent* event) override;
@@ -39,5 +78,8 @@ class CGLSurfaceWindow : public QWindow {
   void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
+  CPoint ClientPoint(const QPointF& logical) const;
+  void SendMouse(MouseMessage message, QMouseEvent* event);
+
   IGLSurfaceClient* client;
 };

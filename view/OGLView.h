@@ -3,11 +3,13 @@
 // four viewports, lays the viewports out, draws a frame on every paint, steps
 // the animation in idle time and lends its context to the rest of the program.
 // Rendering is in OGLViewRender.cpp, selection and tools in OGLViewTools.cpp,
+// mouse handling and drags in OGLViewMouse.cpp, picking in OGLViewPick.cpp,
 // file routing in OGLViewFiles.cpp.
 #include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,7 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   // drawing into framebuffer objects (the --render job).
   bool OnCreateHeadless();
   bool HasWindow() const { return surface != nullptr; }
+  CGLSurfaceWindow* Surface() const { return surface.data(); }
 
   void OnInitialUpdate() override;
   void Invalidate() override;
@@ -86,6 +89,33 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   void ResetTools();
   void SetSelection(CObject* item);
   void AddAndSelect(CObject* item);
+  // Removes the selected object or light from the scene and the Scene
+  // Selector; nothing is selected afterwards.
+  void DeleteSelection();
+  // Puts the value the current tool changes into the status bar's read-out.
+  void UpdateStatusReadout();
+  // Inverts one axis (0 X, 1 Y, 2 Z) of the current tool; Rotate keeps one.
+  void ToggleAxis(int axis);
+
+  // Mouse messages (OGLViewMouse.cpp); points in client pixels, y downward.
+  void OnLButtonDown(unsigned flags, CPoint point);
+  void OnLButtonUp(unsigned flags, CPoint point);
+  void OnLButtonDblClk(unsigned flags, CPoint point);
+  void OnRButtonDown(unsigned flags, CPoint point);
+  void OnRButtonUp(unsigned flags, CPoint point);
+  void OnMouseMove(unsigned flags, CPoint point);
+  // The drag: the cursor is hidden and captured from BeginDrag until EndDrag
+  // puts it back where the drag began.
+  void BeginDrag(CPoint point);
+  void EndDrag();
+  // Turns point into OpenGL's convention (y upward) and, with four
+  // viewports, makes the viewport under it the active one.
+  void SelectViewportAt(CPoint& point);
+  // Selects what lies under point (OGLViewPick.cpp); true when anything was hit.
+  bool PickAt(CPoint point);
+  // The nearest hit record's object or light, or null; a negative count (the
+  // buffer overflowed) selects nothing.
+  CObject* ChooseHit(int count, std::span<const std::uint32_t> buffer);
 
   // CViewportHost
   void DrawString(const std::string& text, int x, int y) override;
@@ -99,6 +129,7 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   // IGLSurfaceClient
   void OnSurfacePaint() override;
   void OnSurfaceResize(int width, int height) override;
+  void OnSurfaceMouse(MouseMessage message, unsigned flags, CPoint point) override;
 
   std::unique_ptr<CRenderContext> renderContext;
   std::unique_ptr<COGLPalette> palette;
@@ -112,6 +143,8 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   int viewportCount = 1;
   bool dragging = false;
   bool moveFast = true;
+  // Set by the first mouse move of a drag: a right-button release after
+  // such a drag opens no context menu.
   bool moved = false;
   bool highlightSelected = false;
   bool showFrameTime = false;
@@ -122,8 +155,38 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   float separatorShadow[3] = {0.0f, 0.0f, 0.0f};
   float separatorHighlight[3] = {0.0f, 0.0f, 0.0f};
   CObject* selectedItem = nullptr;  // a COGLObject or a COGLLight of the scene
+  bool cursorCaptured = false;
+  CPoint savedCursorPos;  // screen point the cursor goes back to
+  CPoint dragStart;
+  CPoint lastPoint;
 
  private:
+  // Tool and axis commands with their update handlers (OGLViewTools.cpp).
+  void OnToolCommand(unsigned id);
+  void OnAxisCommand(unsigned id);
+  void OnUpdateToolSelect(CCmdUI* ui);
+  void OnUpdateToolMove(CCmdUI* ui);
+  void OnUpdateToolRotate(CCmdUI* ui);
+  void OnUpdateToolScale(CCmdUI* ui);
+  void OnUpdateToolTexture(CCmdUI* ui);
+  void OnUpdateToolPan(CCmdUI* ui);
+  void OnUpdateToolOrbit(CCmdUI* ui);
+  void OnUpdateToolZoom(CCmdUI* ui);
+  void OnUpdateToolFov(CCmdUI* ui);
+  void OnUpdateAxis(CCmdUI* ui);
+  // Enabled with its mark when current; otherwise disabled, unmarked, and the
+  // tool falls back to Select.
+  void UpdateToolAvailability(CCmdUI* ui, int tool, bool available, bool radio);
+  // The selected item, forgotten first if it has left the scene.
+  CObject* SelectedItem();
+  // One step of the current tool for a mouse motion (DX, DY) (OGLViewMouse.cpp).
+  void ApplyTool(unsigned flags, float dx, float dy);
+  void SetFocus();
+
+  // The axis buttons' state as last shown; FOV leaves them so.
+  bool axisShownEnabled[3] = {false, false, false};
+  bool axisShownChecked[3] = {false, false, false};
+
   CGLContext* WindowContext() const;
   // Creates a model, lets load fill it, and adds and selects it when it loaded.
   bool AddLoadedModel(const std::function<void(COGLMD2&)>& load);
