@@ -66,7 +66,7 @@ bool CGLSurfaceWindow::CanWarpCursor() {
 }
 
 bool CGLSurfaceWindow::SetCursorPos(CPoint point) {
-  if (!CanWarpCursor()) return false;
+  if (!cursorWarpAllowed) return false;
   QCursor::setPos(screen(), point.x, point.y);
   return true;
 }

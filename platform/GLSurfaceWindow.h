@@ -64,6 +64,9 @@ class CGLSurfaceWindow : public QWindow {
   // a program move the pointer (Wayland); it then stays where it is.
   bool SetCursorPos(CPoint screen);
   static bool CanWarpCursor();
+  // Off by default where CanWarpCursor is false; tests turn it off to drive
+  // drags as such a platform sees them.
+  void SetCursorWarpAllowed(bool allowed) { cursorWarpAllowed = allowed; }
 
  protected:
   bool event(QEvent* event) override;
@@ -82,4 +85,5 @@ class CGLSurfaceWindow : public QWindow {
   void SendMouse(MouseMessage message, QMouseEvent* event);
 
   IGLSurfaceClient* client;
+  bool cursorWarpAllowed = CanWarpCursor();
 };

@@ -115,7 +115,12 @@ void COGLView::SelectViewportAt(CPoint& point) {
 }
 
 void COGLView::OnMouseMove(unsigned flags, CPoint point) {
-  if (!dragging || (flags & (MK_LBUTTON | MK_RBUTTON)) == 0) return;
+  const bool buttons = (flags & (MK_LBUTTON | MK_RBUTTON)) != 0;
+  // A release lost with a broken capture (another program grabbing the
+  // pointer) would leave the cursor hidden; the first motion without a
+  // button ends the drag instead.
+  if (!buttons && cursorCaptured) EndDrag();
+  if (!dragging || !buttons) return;
   const int dx = point.x - lastPoint.x;
   const int dy = point.y - lastPoint.y;
   float fx = static_cast<float>(dx);
@@ -130,8 +135,9 @@ void COGLView::OnMouseMove(unsigned flags, CPoint point) {
   const bool outside =
       point.x > clientWidth || point.x < 1 || point.y > clientHeight || point.y < 1;
   // Back to where the drag began, so that it never ends at the window's
-  // edge. Where the pointer cannot be moved, the capture still reports the
-  // positions beyond the edge and the motion goes on from there.
+  // edge. Where the pointer cannot be moved (Wayland), the capture still
+  // reports the positions beyond the edge and the motion goes on from there,
+  // up to the screen's edge.
   if (outside && surface && surface->SetCursorPos(savedCursorPos)) lastPoint = dragStart;
   moved = true;
   ApplyTool(flags, fx, fy);

@@ -211,6 +211,32 @@ TEST_F(ViewToolsTest, AReleaseOutsideTheWindowShowsTheCursorAgain) {
   EXPECT_FALSE(view->cursorCaptured);
   EXPECT_NE(Window()->cursor().shape(), Qt::BlankCursor);
   EXPECT_EQ(QCursor::pos(), Window()->mapToGlobal(Centre()));
+
+  // A release lost to a broken capture: the next motion without a button
+  // ends the drag and changes nothing.
+  const COGLVector before = view->viewports[0]->camera->center;
+  Press(Centre());
+  view->OnMouseMove(0, {Centre().x() + 10, Centre().y()});
+  EXPECT_FALSE(view->dragging);
+  EXPECT_FALSE(view->cursorCaptured);
+  EXPECT_NE(Window()->cursor().shape(), Qt::BlankCursor);
+  EXPECT_EQ(view->viewports[0]->camera->center.x, before.x);
+  Release(Centre());
+}
+
+TEST_F(ViewToolsTest, WhereThePointerCannotBeMovedTheDragGoesOnPastTheEdge) {
+  COGLBox* box = AddBox(0, 0, 0);
+  view->SetSelection(box);
+  Command(ID_TOOL_MOVE);
+  view->Surface()->SetCursorWarpAllowed(false);
+  Press({20, 200});
+  MoveTo({12, 200});   // -8
+  MoveTo({-5, 200});   // past the edge: -17, at most -10
+  MoveTo({-13, 200});  // from where the pointer really is: -8
+  Release({-13, 200});
+  EXPECT_NEAR(box->position[0], -0.26f, 1e-5f);
+  EXPECT_FALSE(view->cursorCaptured);
+  EXPECT_NE(Window()->cursor().shape(), Qt::BlankCursor);
 }
 
 TEST_F(ViewToolsTest, PressingInOneOfFourViewportsMakesItActive) {
