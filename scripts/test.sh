@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test headless under its own Xvfb with Mesa's software
-# OpenGL: once from the normal build, once built with AddressSanitizer and
+# Builds and runs every test headless, each on an Xvfb of its own, with Mesa's
+# software OpenGL: once from the normal build, once built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (any report fails the test); checks that the
 # build read nothing from an unlisted package; then fuzzes every reader for a
 # bounded time (LVX_SKIP_FUZZ=1 skips that).
@@ -20,10 +20,8 @@ trap 'rm -rf "$runtime"' EXIT
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime" LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb
 run_tests() {
-  # -noreset: the server otherwise resets whenever its last client leaves and
-  # refuses the clients that arrive meanwhile, which parallel tests do.
-  xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' \
-    ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)" --timeout 300
+  # Each test program starts an Xvfb of its own (tests/scripts/own_display.sh).
+  ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)" --timeout 300
 }
 run_tests "$build"
 # Leaks are checked in every test process that made no GL context (the test
