@@ -101,7 +101,16 @@ class ViewToolsTest : public ::testing::Test {
     return ui;
   }
 
+  // The real pointer is put where the press is first. The drag's warps back
+  // to the press point then move nothing; otherwise the server reports the
+  // pointer's motion without the synthetic buttons, which ends the drag as a
+  // lost release would.
   void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    const QPoint global = Window()->mapToGlobal(at);
+    if (QCursor::pos() != global) {
+      QCursor::setPos(global);
+      QTest::qWait(50);
+    }
     QTest::mousePress(Window(), button, {}, at);
   }
   void MoveTo(QPoint at) { QTest::mouseMove(Window(), at); }
