@@ -43,8 +43,10 @@ bool WriteModelInfo(const std::string& path, std::ostream& out) {
   for (const auto& animation : model.animations)
     out << "animation: " << animation->name << " " << animation->firstFrame << " "
         << animation->frameCount << "\n";
-  for (std::size_t i = 0; i < model.skinNames.size(); ++i)
+  for (std::size_t i = 0; i < model.skinNames.size(); ++i) {
     out << "skin: " << model.skinNames[i] << (model.skinsFound[i] ? " found" : " missing") << "\n";
+    if (!model.skinFiles[i].empty()) out << "skinfile: " << model.skinFiles[i] << "\n";
+  }
   return true;
 }
 
@@ -95,9 +97,9 @@ int WriteInfo(const CCommandLine& line, std::ostream& out) {
       std::cerr << "Error opening file\n";
     } else if (extension == ".md2") {
       loaded = WriteModelInfo(path, out);
-    } else if (extension == ".pak") {
+    } else if (extension == ".pak" || extension == ".pk3") {
       loaded = WriteArchiveInfo(path, out);
-    } else if (extension == ".pcx" || extension == ".bmp") {
+    } else if (extension == ".pcx" || extension == ".bmp" || COGLImage::ReaderFormat(extension)) {
       loaded = WritePictureInfo(path, out);
     } else {
       std::cerr << "lumivex: " << path << ": not a model, archive or picture\n";

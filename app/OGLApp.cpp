@@ -90,7 +90,7 @@ void COGLApp::OnFileNew() {
 void COGLApp::OnFileOpen() {
   CFileDialog dialog(true, "", "", OFN_HIDEREADONLY,
                      "Quake2 Model Files (*.md2)|*.md2|Quake2 Pak Files (*.pak)|*.pak|"
-                     "All Files (*.*)|*.*||",
+                     "Zip Pak Files (*.pk3)|*.pk3|All Files (*.*)|*.*||",
                      mainFrame ? mainFrame->Window() : nullptr);
   if (dialog.DoModal() == IDOK) OpenDocumentFile(dialog.GetPathName());
 }

@@ -83,6 +83,7 @@ int COGLImage::Load(const std::string& filePath, bool snap) {
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (extension == ".bmp") return LoadBMP();
+  if (const char* format = ReaderFormat(extension)) return LoadReaderFile(format);
   if (extension != ".pcx") return 0;
   std::FILE* pcx = std::fopen(filePath.c_str(), "rb");
   if (pcx == nullptr) return 0;
@@ -92,10 +93,23 @@ int COGLImage::Load(const std::string& filePath, bool snap) {
   return result;
 }
 
-int COGLImage::LoadFromPak(std::FILE* file, long offset, long length, bool snap) {
+int COGLImage::LoadFromPak(std::FILE* file, long offset, long length, bool snap,
+                           const std::string& extension) {
   name = "from .pak";
   snapSizes = snap;
+  std::string lower = extension;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (const char* format = ReaderFormat(lower))
+    return LoadReaderBytes(file, offset, length, format);
   return LoadPCX(file, offset, length);
+}
+
+const char* COGLImage::ReaderFormat(const std::string& extension) {
+  if (extension == ".png") return "png";
+  if (extension == ".tga") return "tga";
+  if (extension == ".jpg" || extension == ".jpeg") return "jpg";
+  return nullptr;
 }
 
 int COGLImage::NearestTextureSize(int n) {
@@ -112,6 +126,30 @@ int COGLImage::RowBytes(int width) { return CDIBitmap::RowBytes(width); }
 int COGLImage::LoadBMP() {
   CDIBitmap decoded;
   if (!LoadBitmapFile(path, decoded)) {
+    AfxMessageBox(kCouldNotLoad);
+    return 0;
+  }
+  return StoreDecoded(decoded);
+}
+
+int COGLImage::LoadReaderFile(const char* format) {
+  CDIBitmap decoded;
+  if (!LoadPictureFile(path, format, decoded)) {
+    AfxMessageBox(kCouldNotLoad);
+    return 0;
+  }
+  return StoreDecoded(decoded);
+}
+
+int COGLImage::LoadReaderBytes(std::FILE* file, long offset, long length, const char* format) {
+  // The entry must lie in the file before its bytes are read.
+  const long fileLength = file == nullptr ? -1 : FileLength(file);
+  std::vector<std::uint8_t> entry;
+  CDIBitmap decoded;
+  if (fileLength < 0 || offset < 0 || length <= 0 || offset > fileLength ||
+      length > fileLength - offset || !TryResize(entry, static_cast<std::size_t>(length)) ||
+      !ReadAt(file, offset, entry.data(), entry.size()) ||
+      !DecodePicture(entry.data(), entry.size(), format, decoded)) {
     AfxMessageBox(kCouldNotLoad);
     return 0;
   }

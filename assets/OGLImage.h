@@ -14,8 +14,15 @@ class COGLImage : public CObject {
  public:
   COGLImage() = default;
 
+  // BMP and PCX, and PNG, TGA and JPEG through the platform's image reader,
+  // chosen by the extension without regard to case.
   int Load(const std::string& path, bool snapSizes);
-  int LoadFromPak(std::FILE* file, long offset, long length, bool snapSizes);
+  // A PCX picture in bytes [offset, offset + length) of file; extension
+  // (".png", ".tga", ".jpg") names another format of picture.
+  int LoadFromPak(std::FILE* file, long offset, long length, bool snapSizes,
+                  const std::string& extension = ".pcx");
+  // The reader format name for a PNG, TGA or JPEG extension, else null.
+  static const char* ReaderFormat(const std::string& extension);
   static int NearestTextureSize(int n);
   // Bytes per row of a 24-bit picture of the given width (padded to 4).
   static int RowBytes(int width);
@@ -31,6 +38,8 @@ class COGLImage : public CObject {
  protected:
   int LoadBMP();
   int LoadPCX(std::FILE* file, long offset, long length);
+  int LoadReaderFile(const char* format);
+  int LoadReaderBytes(std::FILE* file, long offset, long length, const char* format);
 
  private:
   // Sizes the stored picture and stretches the decoded one onto it.

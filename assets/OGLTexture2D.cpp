@@ -15,9 +15,10 @@ int COGLTexture2D::LoadFromFile(const std::string& path) {
   return 1;
 }
 
-int COGLTexture2D::LoadFromPak(std::FILE* file, long offset, long length) {
+int COGLTexture2D::LoadFromPak(std::FILE* file, long offset, long length,
+                               const std::string& extension) {
   image = std::make_unique<COGLImage>();
-  if (!image->LoadFromPak(file, offset, length, true)) return 0;
+  if (!image->LoadFromPak(file, offset, length, true, extension)) return 0;
   Upload();
   return 1;
 }

@@ -13,7 +13,9 @@ class COGLTexture2D : public CObject {
   ~COGLTexture2D() override;
 
   int LoadFromFile(const std::string& path);
-  int LoadFromPak(std::FILE* file, long offset, long length);
+  // A PCX picture in the bytes of an archive entry, or another format named
+  // by extension (see COGLImage::LoadFromPak).
+  int LoadFromPak(std::FILE* file, long offset, long length, const std::string& extension = ".pcx");
 
   unsigned int textureName = 0;  // GL texture name, 0 while none exists
   std::unique_ptr<COGLImage> image;

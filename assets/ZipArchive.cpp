@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <string_view>
 #include <unordered_set>
@@ -40,8 +41,9 @@ const char* NameFault(std::string_view name) {
   return nullptr;
 }
 
-const char* SizeFault(const zip_stat_t& stat) {
+const char* SizeFault(const zip_stat_t& stat, std::uint64_t archiveBytes) {
   if (stat.encryption_method != ZIP_EM_NONE) return "encrypted";
+  if (stat.comp_size > archiveBytes) return "more stored bytes than the file holds";
   if (stat.size > static_cast<std::uint64_t>(CZipArchive::kMaxEntryBytes))
     return "larger than the entry budget";
   if (stat.comp_method == ZIP_CM_STORE) {
@@ -147,11 +149,13 @@ std::unique_ptr<CZipArchive> CZipArchive::Open(const std::string& path, std::str
     return nullptr;
   }
   std::unique_ptr<CZipArchive> result(new CZipArchive(opened));
-  result->List();
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+  result->List(error ? 0 : bytes);
   return result;
 }
 
-void CZipArchive::List() {
+void CZipArchive::List(std::uint64_t archiveBytes) {
   const zip_int64_t count = zip_get_num_entries(archive, 0);
   std::unordered_set<std::string_view> names;
   for (zip_int64_t i = 0; i < count; ++i) {
@@ -166,7 +170,7 @@ void CZipArchive::List() {
     const std::string_view name(stat.name);
     if (!name.empty() && name.back() == '/') continue;  // a folder, not a file
     const char* fault = NameFault(name);
-    if (fault == nullptr) fault = SizeFault(stat);
+    if (fault == nullptr) fault = SizeFault(stat, archiveBytes);
     if (fault == nullptr && size + static_cast<std::int64_t>(stat.size) > INT32_MAX)
       fault = "the archive holds more than 2 GB";
     // The first of equal names is the one a look-up finds; the rest are noise.
@@ -194,20 +198,29 @@ std::FILE* CZipArchive::OpenStream() {
 
 bool CZipArchive::ReadEntry(std::size_t i, std::vector<std::uint8_t>& bytes) {
   if (i >= entries.size()) return false;
-  try {
-    bytes.resize(static_cast<std::size_t>(entries[i].fileLen));
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
+  const auto stated = static_cast<std::size_t>(entries[i].fileLen);
   zip_file_t* file = zip_fopen_index(archive, zipIndex[i], 0);
   if (file == nullptr) return false;
-  // Reading stops at the stated size, however far the stream would expand.
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const zip_int64_t n = zip_fread(file, bytes.data() + got, bytes.size() - got);
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
+  // The buffer grows with the bytes that really come, so a size that lies
+  // costs nothing; reading stops at the stated size, however far the stream
+  // would expand.
+  constexpr std::size_t kChunk = std::size_t{1} << 20;
+  bytes.clear();
+  bool complete = true;
+  try {
+    while (bytes.size() < stated) {
+      const std::size_t got = bytes.size();
+      bytes.resize(got + std::min(kChunk, stated - got));
+      const zip_int64_t n = zip_fread(file, bytes.data() + got, bytes.size() - got);
+      if (n <= 0) {
+        complete = false;
+        break;
+      }
+      bytes.resize(got + static_cast<std::size_t>(n));
+    }
+  } catch (const std::bad_alloc&) {
+    complete = false;
   }
   zip_fclose(file);
-  return got == bytes.size();
+  return complete;
 }

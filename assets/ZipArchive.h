@@ -15,7 +15,7 @@ struct zip;
 class CZipArchive {
  public:
   // Largest entry read into memory; larger claims are skipped at open.
-  static constexpr std::int64_t kMaxEntryBytes = std::int64_t{256} << 20;
+  static constexpr std::int64_t kMaxEntryBytes = std::int64_t{64} << 20;
 
   ~CZipArchive();
   CZipArchive(const CZipArchive&) = delete;
@@ -38,7 +38,7 @@ class CZipArchive {
 
  private:
   explicit CZipArchive(zip* archive) : archive(archive) {}
-  void List();
+  void List(std::uint64_t archiveBytes);
 
   zip* archive;
   std::vector<PakEntry> entries;

@@ -1,5 +1,7 @@
 #include "platform/PictureFile.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -13,6 +15,10 @@ namespace {
 
 // Longest side the reader is asked to decode.
 constexpr int kMaxSide = 16384;
+// A TGA file holding the largest bitmap at 32 bits per pixel, with room to spare.
+constexpr std::size_t kMaxTgaBytes = CDIBitmap::kMaxBytes / 3 * 4 + (1 << 20);
+// The end of a version 2 TGA file: "TRUEVISION-XFILE", a dot and a NUL.
+constexpr char kTgaSignature[] = "TRUEVISION-XFILE.";
 
 std::uint32_t Little(const unsigned char* p, int bytes) {
   std::uint32_t value = 0;
@@ -49,17 +55,12 @@ bool IsCompleteBitmapFile(const QString& path) {
   return Little(h + 10, 4) + rowBytes * height <= file.size();
 }
 
-}  // namespace
-
-bool LoadBitmapFile(const std::string& path, CDIBitmap& picture) {
-  picture.Clear();
-  const QString name = QString::fromLocal8Bit(path.c_str());
-  if (!IsCompleteBitmapFile(name)) return false;
-  QImageReader reader(name, "bmp");
+// Decodes what the reader is set up for, after checking the size its header
+// claims against the budget of a bitmap, before anything is allocated.
+bool Decode(QImageReader& reader, CDIBitmap& picture) {
   reader.setDecideFormatFromContent(false);
   reader.setAutoTransform(false);
-  // The size comes from the header (negative height for top-down files);
-  // check it before the reader allocates.
+  // The size comes from the header (negative height for top-down files).
   const QSize size = reader.size();
   const int width = std::abs(size.width()), height = std::abs(size.height());
   if (width > kMaxSide || height > kMaxSide || !CDIBitmap::IsSizeAllowed(width, height)) {
@@ -69,6 +70,7 @@ bool LoadBitmapFile(const std::string& path, CDIBitmap& picture) {
   reader.setAllocationLimit(static_cast<int>(CDIBitmap::kMaxBytes / 3 * 4 >> 20));
   QImage image;
   if (!reader.read(&image) || image.isNull()) return false;
+  if (image.width() > kMaxSide || image.height() > kMaxSide) return false;
   image = image.convertToFormat(QImage::Format_BGR888);
   if (image.isNull() || !picture.Create(image.width(), image.height())) return false;
   const std::size_t rowBytes = static_cast<std::size_t>(image.width()) * 3;
@@ -76,4 +78,48 @@ bool LoadBitmapFile(const std::string& path, CDIBitmap& picture) {
     std::memcpy(picture.Row(image.height() - 1 - y), image.constScanLine(y), rowBytes);
   }
   return true;
+}
+
+}  // namespace
+
+bool LoadBitmapFile(const std::string& path, CDIBitmap& picture) {
+  picture.Clear();
+  const QString name = QString::fromLocal8Bit(path.c_str());
+  if (!IsCompleteBitmapFile(name)) return false;
+  QImageReader reader(name, "bmp");
+  return Decode(reader, picture);
+}
+
+bool LoadPictureFile(const std::string& path, const char* format, CDIBitmap& picture) {
+  picture.Clear();
+  if (std::strcmp(format, "tga") != 0) {
+    QImageReader reader(QString::fromLocal8Bit(path.c_str()), format);
+    return Decode(reader, picture);
+  }
+  // TGA pictures go through memory, where the footer the reader wants can be
+  // added; no picture in the budget needs more bytes than a bitmap holds.
+  QFile file(QString::fromLocal8Bit(path.c_str()));
+  if (!file.open(QIODevice::ReadOnly) || file.size() > qint64{kMaxTgaBytes}) return false;
+  const QByteArray bytes = file.readAll();
+  return DecodePicture(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                       static_cast<std::size_t>(bytes.size()), format, picture);
+}
+
+bool DecodePicture(const std::uint8_t* bytes, std::size_t size, const char* format,
+                   CDIBitmap& picture) {
+  picture.Clear();
+  QByteArray data =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+  // Qt reads only TGA files that end in the version 2 footer; most game files
+  // are older and have none. A footer with no extension areas says nothing
+  // more than the header does.
+  if (std::strcmp(format, "tga") == 0 && !data.endsWith(QByteArray(kTgaSignature, 18))) {
+    data.append(QByteArray(8, '\0'));
+    data.append(kTgaSignature, 18);
+  }
+  QBuffer buffer;
+  buffer.setData(data);
+  if (!buffer.open(QIODevice::ReadOnly)) return false;
+  QImageReader reader(&buffer, format);
+  return Decode(reader, picture);
 }

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <filesystem>
 
 #include "assets/MD2Format.h"
 #include "assets/MD2Normals.h"
 #include "assets/OGLPakFile.h"
+#include "assets/SkinLookup.h"
+#include "core/FileExtension.h"
 #include "core/GLDiagnostics.h"
 #include "core/Hub.h"
 #include "platform/GL.h"
@@ -102,6 +105,7 @@ void COGLMD2::LoadFromFile(const std::string& path) {
 void COGLMD2::LoadFromPak(COGLPakFile* pak, PakEntry* entry) {
   if (pak == nullptr || entry == nullptr) return;
   pakFile = pak;
+  entryName = COGLPakFile::EntryName(*entry);
   std::FILE* handle = pak->AcquireFile();
   if (handle == nullptr) return;
   // An entry reaching past the archive cannot hold the model it claims.
@@ -168,16 +172,29 @@ bool COGLMD2::LoadSkin(const std::string& skinName) {
   const std::string baseName = slash == std::string::npos ? skinName : skinName.substr(slash + 1);
   const std::size_t dot = baseName.find_last_of('.');
   const std::string fileName = baseName.substr(0, dot);
-  const std::string extension = dot == std::string::npos ? std::string() : baseName.substr(dot);
 
   auto skin = std::make_unique<COGLTexture2D>();
   if (pakFile == nullptr) {
-    // Only the file name counts: skins are looked for beside the model.
-    const bool found = skin->LoadFromFile(folder + fileName + extension) != 0;
+    // The first candidate that exists is the skin's file; without one the
+    // first candidate is tried, so the picture's own message is shown.
+    const std::vector<std::string> candidates = SkinCandidates(skinName, folder, false);
+    std::string file = candidates.empty() ? folder : candidates.front();
+    std::error_code error;
+    for (const std::string& candidate : candidates) {
+      if (std::filesystem::is_regular_file(candidate, error)) {
+        file = candidate;
+        break;
+      }
+    }
+    const bool found = skin->LoadFromFile(file) != 0;
+    skinFiles.push_back(std::filesystem::is_regular_file(file, error) ? file : std::string());
     skins.push_back(std::move(skin));
     return found;
   }
-  PakEntry* entry = pakFile->FindEntry(skinName);
+  PakEntry* entry = nullptr;
+  for (const std::string& candidate : SkinCandidates(skinName, FolderOf(entryName), true))
+    if ((entry = pakFile->FindEntry(candidate)) != nullptr) break;
+  skinFiles.push_back(entry == nullptr ? std::string() : COGLPakFile::EntryName(*entry));
   if (entry == nullptr) return false;
   bool found = false;
   std::FILE* handle = pakFile->AcquireFile();
@@ -185,7 +202,8 @@ bool COGLMD2::LoadSkin(const std::string& skinName) {
     // The model's reader shares this handle: keep its position.
     const off_t resume = ftello(handle);
     fseeko(handle, entry->filePos, SEEK_SET);
-    found = skin->LoadFromPak(handle, entry->filePos, entry->fileLen) != 0;
+    found = skin->LoadFromPak(handle, entry->filePos, entry->fileLen,
+                              LowerExtension(COGLPakFile::EntryName(*entry))) != 0;
     if (skin->image) skin->image->name = fileName;
     fseeko(handle, resume, SEEK_SET);
   }
@@ -292,6 +310,7 @@ void COGLMD2::FreeData() {
   skins.clear();
   skinNames.clear();
   skinsFound.clear();
+  skinFiles.clear();
   animations.clear();
   currentAnimation = nullptr;
 }

@@ -49,6 +49,8 @@ class COGLMD2 : public COGLObject {
   // The skin names of the file, and whether each one's picture loaded.
   std::vector<std::string> skinNames;
   std::vector<bool> skinsFound;
+  // The file or archive entry each skin name led to; empty where none exists.
+  std::vector<std::string> skinFiles;
   std::string folder;  // with its trailing separator; empty for an archive entry
   std::int32_t skinCount = 0;
   std::int32_t glCommandCount = 0;
@@ -68,6 +70,7 @@ class COGLMD2 : public COGLObject {
   float fraction = 0.0f;
   bool loop = true;
   COGLPakFile* pakFile = nullptr;  // not owned; must outlive the model
+  std::string entryName;           // the model's archive entry; skins may lie beside it
   float groundOffset = 0.0f;
 
  private:

@@ -11,7 +11,7 @@ void COGLView::OpenFile(const std::string& path) {
   const std::string extension = LowerExtension(path);
   if (extension == ".md2") {
     LoadModel(path);
-  } else if (extension == ".pak") {
+  } else if (extension == ".pak" || extension == ".pk3") {
     if (scene == nullptr) return;
     MakeCurrent();
     const bool opened = scene->LoadPakFile(path);

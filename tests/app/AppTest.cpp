@@ -7,14 +7,15 @@
 
 #include "app/MainFrame.h"
 #include "app/OGLApp.h"
-#include "scene/OGLMD2.h"
 #include "assets/OGLPakFile.h"
 #include "platform/Profile.h"
+#include "scene/OGLMD2.h"
 #include "scene/OGLScene.h"
 #include "tests/support/FileBuilders.h"
 #include "tests/support/MD2Builder.h"
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/ZipBuilder.h"
 #include "view/OGLView.h"
 
 namespace {
@@ -113,8 +114,20 @@ TEST_F(AppTest, FileOpenAsksForAModelOrArchiveAndOpensTheChoice) {
   EXPECT_TRUE(asked.IsOpenDialog());
   EXPECT_EQ(asked.Flags(), OFN_HIDEREADONLY);
   EXPECT_EQ(asked.Filter(),
-            "Quake2 Model Files (*.md2)|*.md2|Quake2 Pak Files (*.pak)|*.pak|All Files (*.*)|*.*||");
+            "Quake2 Model Files (*.md2)|*.md2|Quake2 Pak Files (*.pak)|*.pak|"
+            "Zip Pak Files (*.pk3)|*.pk3|All Files (*.*)|*.*||");
   EXPECT_EQ(app->ActiveView()->scene->objects.size(), 1u);
+
+  // A zip-format archive opens as an archive does.
+  const std::string pk3 = lvxtest::WriteTempFile(
+      "game.pk3", lvxtest::BuildZip({{"models/robot/tris.md2", lvxtest::TriangleModel().Build()}}));
+  lvxtest::ClearMessages();
+  lvxtest::ScriptedFileDialog choosePk3(pk3);
+  app->OnFileOpen();
+  ASSERT_NE(app->ActiveView()->scene->pakFile, nullptr);
+  EXPECT_EQ(app->ActiveView()->scene->pakFile->path, pk3);
+  EXPECT_NE(app->ActiveView()->scene->pakFile->FindEntry("models/robot/tris.md2"), nullptr);
+  EXPECT_TRUE(lvxtest::MessageTexts().empty());
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <QProcessEnvironment>
 #include <filesystem>
 
+#include "tests/support/EncodedPictures.h"
 #include "tests/support/FileBuilders.h"
 #include "tests/support/MD2Builder.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/ZipBuilder.h"
 
 namespace {
 
@@ -72,6 +74,9 @@ TEST(InfoJobTest, PrintsWhatTheLoadersReadOfAModel) {
                          "animation: run 1 2\n"
                          "animation: <all> 0 3\n"
                          "skin: models/thing/skin.pcx found\n"
+                         "skinfile: " +
+                         std::filesystem::path(path).parent_path().string() +
+                         "/skin.pcx\n"
                          "status: ok\n");
   EXPECT_EQ(run.err, "");
 }
@@ -109,6 +114,36 @@ TEST(InfoJobTest, PrintsArchiveFoldersAndPictureSizes) {
                          "status: ok\n");
 }
 
+TEST(InfoJobTest, ZipArchivesAndSkinsBesideTheModelShowWhereTheyLead) {
+  const std::string dir = lvxtest::TempPath("beside");
+  std::filesystem::create_directories(dir);
+  lvxtest::WriteWholeFile(dir + "/tris.md2",
+                          lvxtest::TriangleModel().AddSkin(".skin").AddSkin(".gone").Build());
+  lvxtest::WriteWholeFile(dir + "/skin.png",
+                          lvxtest::EncodePicture(4, 4, lvxtest::PatternPixel, "png"));
+  const std::string pk3 = lvxtest::WriteTempFile(
+      "game.pk3", lvxtest::BuildZip({{"models/", {}},
+                                     {"models/a/tris.md2", lvxtest::TriangleModel().Build()},
+                                     {"models/a/skin.png", {1, 2, 3}},
+                                     {"models/b/c/z.md2", lvxtest::TriangleModel().Build()}}));
+  const RunResult run = Lumivex({"--info", Q(dir + "/tris.md2"), Q(pk3)});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("skin: .skin found\nskinfile: " + dir +
+                         "/skin.png\nskin: .gone missing\n"
+                         "status: ok\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("file: " + pk3 +
+                         "\n"
+                         "type: archive\n"
+                         "entries: 3\n"
+                         "folder: a models/a/tris.md2\n"
+                         "folder: b/c models/b/c/z.md2\n"
+                         "status: ok\n"),
+            std::string::npos)
+      << run.out;
+}
+
 TEST(InfoJobTest, BrokenAndLyingFilesExitOneWithTheLoadersMessage) {
   auto lyingModel = lvxtest::TriangleModel();
   lyingModel.SetField(lvxtest::kMD2FrameCount, 0x7FFFFFFF);
@@ -130,6 +165,7 @@ TEST(InfoJobTest, BrokenAndLyingFilesExitOneWithTheLoadersMessage) {
        {'P', 'A', 'C', 'X', 0, 0, 0, 0, 0, 0, 0, 0},
        "Not a valid Quake2 Pak file."},
       {"pak_directory_past_end.pak", lvxtest::PakHeader(12, 64 * 1000000), ""},
+      {"zip_not_a_zip.pk3", lvxtest::Bytes(200, 'x'), "Not a valid pk3 (zip) archive"},
       {"pcx_truncated.pcx", truncatedPcx, "Could not load Bitmap."},
       {"pcx_size_lies.pcx", lvxtest::PCXHeader(60000, 60000), "Could not load Bitmap."},
       {"bmp_garbage.bmp", {'B', 'M', 1, 2, 3}, "Could not load Bitmap."},

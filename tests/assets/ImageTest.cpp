@@ -194,8 +194,8 @@ TEST_F(ImageTest, LoadChoosesTheReaderByExtensionIgnoringCase) {
   lvxtest::WriteWholeFile(pcx, lvxtest::BuildPCX(2, 1, {4, 5}, lvxtest::DistinctPalette()));
   const std::string bmp = lvxtest::TempPath("wall.BMP");
   lvxtest::WriteWholeFile(bmp, lvxtest::BuildBMP(3, 2, lvxtest::PatternPixel));
-  const std::string tga = lvxtest::TempPath("skin.tga");
-  lvxtest::WriteWholeFile(tga, lvxtest::BuildBMP(3, 2, lvxtest::PatternPixel));
+  const std::string unknown = lvxtest::TempPath("skin.dds");
+  lvxtest::WriteWholeFile(unknown, lvxtest::BuildBMP(3, 2, lvxtest::PatternPixel));
 
   COGLImage fromPcx;
   ASSERT_EQ(fromPcx.Load(pcx, false), 1);
@@ -207,7 +207,7 @@ TEST_F(ImageTest, LoadChoosesTheReaderByExtensionIgnoringCase) {
   EXPECT_EQ(fromBmp.name.substr(fromBmp.name.find('_') + 1), "wall");
   EXPECT_EQ(PixelAt(fromBmp, 2, 1), lvxtest::PatternPixel(2, 1));
   COGLImage other;
-  EXPECT_EQ(other.Load(tga, false), 0);
+  EXPECT_EQ(other.Load(unknown, false), 0);
   COGLImage missing;
   EXPECT_EQ(missing.Load(lvxtest::TempPath("missing.pcx"), true), 0);
   EXPECT_TRUE(lvxtest::MessageTexts().empty());

@@ -76,7 +76,7 @@ TEST_F(TextureTest, FailedLoadsCreateNoTextureAndDeleteNone) {
             1);
   {
     COGLTexture2D other;
-    EXPECT_EQ(other.LoadFromFile(lvxtest::WriteTempFile("skin.tga", {1, 2, 3})), 0);
+    EXPECT_EQ(other.LoadFromFile(lvxtest::WriteTempFile("skin.dds", {1, 2, 3})), 0);
     EXPECT_EQ(other.textureName, 0u);
     ASSERT_NE(other.image, nullptr);
     EXPECT_EQ(other.image->bits, nullptr);

@@ -1,0 +1,42 @@
+#include "assets/SkinLookup.h"
+
+namespace {
+const char* const kSkinExtensions[] = {".pcx", ".png", ".tga", ".jpg"};
+
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool HasExtension(const std::string& baseName) {
+  const std::size_t dot = baseName.find_last_of('.');
+  return dot != std::string::npos && dot > 0;
+}
+}  // namespace
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::vector<std::string> SkinCandidates(const std::string& skinName, const std::string& modelFolder,
+                                        bool inArchive) {
+  if (skinName.empty()) return {};
+  const std::string baseName = BaseName(skinName);
+  std::vector<std::string> candidates;
+  // Only the file name counts beside a model file; an archive is searched by
+  // the whole name.
+  const std::string named = inArchive ? skinName : modelFolder + baseName;
+  candidates.push_back(named);
+  if (skinName.front() == '.' && skinName.find_first_of("/\\") == std::string::npos) {
+    const std::string beside = modelFolder + skinName.substr(1);
+    if (skinName.size() > 1 && HasExtension(skinName.substr(1))) {
+      candidates.push_back(beside);
+    } else if (skinName.size() > 1) {
+      for (const char* extension : kSkinExtensions) candidates.push_back(beside + extension);
+    }
+  } else if (!HasExtension(baseName)) {
+    for (const char* extension : kSkinExtensions) candidates.push_back(named + extension);
+  }
+  return candidates;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Where a model's skin name leads: the files (for a model read from a file)
+// or archive entries (for one read from an archive) to try, in order; the
+// first that exists is the skin's picture.
+#include <string>
+#include <vector>
+
+// skinName as the model file states it; modelFolder is the folder of the
+// model file or entry, with its trailing separator (empty for none).
+//  - First the place used for every skin: the file of the skin's file name
+//    beside the model file, or the archive entry of the skin's full name.
+//  - A name without extension is then tried with ".pcx", ".png", ".tga" and
+//    ".jpg", in that order.
+//  - A name starting with "." names a file beside the model (".body" ->
+//    body.png in modelFolder), in a file folder and in an archive alike.
+std::vector<std::string> SkinCandidates(const std::string& skinName, const std::string& modelFolder,
+                                        bool inArchive);
+
+// The folder part of a path or entry name, with its trailing separator.
+std::string FolderOf(const std::string& path);

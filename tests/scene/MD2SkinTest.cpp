@@ -1,0 +1,101 @@
+// Skins in PNG, TGA and JPEG, found by the model's skin names beside a model
+// file or in the zip archive the model came from.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "assets/OGLPakFile.h"
+#include "scene/OGLMD2.h"
+#include "tests/support/EncodedPictures.h"
+#include "tests/support/FileBuilders.h"
+#include "tests/support/GLTest.h"
+#include "tests/support/MD2Builder.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/ZipBuilder.h"
+
+namespace {
+
+using lvxtest::Bytes;
+using Names = std::vector<std::string>;
+
+std::string Folder(const std::string& name) {
+  const std::string folder = lvxtest::TempPath(name);
+  std::filesystem::create_directories(folder);
+  return folder + "/";
+}
+
+lvxtest::Rgb Red(int, int) { return {255, 0, 0}; }
+
+using MD2SkinTest = lvxtest::GLTest;
+
+TEST_F(MD2SkinTest, SkinNamesWithoutExtensionOrBesideTheModelFindPngTgaAndJpeg) {
+  const std::string folder = Folder("beside");
+  lvxtest::WriteWholeFile(folder + "skin.png", lvxtest::EncodePicture(4, 4, Red, "png"));
+  lvxtest::WriteWholeFile(folder + "body.tga", lvxtest::BuildTGA(8, 2, Red));
+  lvxtest::WriteWholeFile(folder + "face.jpg", lvxtest::EncodePicture(2, 2, Red, "jpg"));
+  lvxtest::WriteWholeFile(folder + "face.tga", Bytes(5, 0));  // tried before .jpg: broken
+  lvxtest::WriteWholeFile(folder + "tris.md2", lvxtest::TriangleModel()
+                                                   .AddSkin(".skin")
+                                                   .AddSkin("models/x/body")
+                                                   .AddSkin("models/x/face")
+                                                   .AddSkin(".gone")
+                                                   .Build());
+  COGLMD2 model;
+  model.LoadFromFile(folder + "tris.md2");
+  ASSERT_TRUE(model.loaded);
+  EXPECT_EQ(model.skinNames, (Names{".skin", "models/x/body", "models/x/face", ".gone"}));
+  EXPECT_EQ(model.skinsFound, (std::vector<bool>{true, true, false, false}));
+  EXPECT_EQ(model.skinFiles,
+            (Names{folder + "skin.png", folder + "body.tga", folder + "face.tga", ""}));
+  ASSERT_EQ(model.skins.size(), 4u);
+  EXPECT_NE(model.skins[0]->textureName, 0u);
+  EXPECT_EQ(model.skins[1]->image->width, 8);
+  EXPECT_EQ(model.texture, model.skins[0].get());
+  EXPECT_EQ(lvxtest::MessageTexts(), Names{"Could not load Bitmap."});  // face.tga
+}
+
+TEST_F(MD2SkinTest, AModelInAPk3TakesItsSkinsFromThatArchive) {
+  const Bytes model = lvxtest::TriangleModel()
+                          .AddSkin("models/m/skin.png")
+                          .AddSkin(".other")
+                          .AddSkin("models/m/nowhere")
+                          .Build();
+  const std::string path = lvxtest::WriteTempFile(
+      "skins.pk3",
+      lvxtest::BuildZip({{"models/m/tris.md2", model},
+                         {"models/m/skin.png", lvxtest::EncodePicture(4, 2, Red, "png")},
+                         {"models/m/other.tga", lvxtest::BuildTGA(2, 2, Red), false}}));
+  COGLPakFile pak;
+  ASSERT_TRUE(pak.Open(path));
+  COGLMD2 md2;
+  md2.LoadFromPak(&pak, pak.FindEntry("models/m/tris.md2"));
+  ASSERT_TRUE(md2.loaded);
+  EXPECT_EQ(md2.name, "m");
+  EXPECT_EQ(md2.skinsFound, (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(md2.skinFiles, (Names{"models/m/skin.png", "models/m/other.tga", ""}));
+  // A skin missing from an archive is left out.
+  ASSERT_EQ(md2.skins.size(), 2u);
+  EXPECT_EQ(md2.skins[0]->image->name, "skin");
+  EXPECT_EQ(md2.skins[0]->image->width, 4);
+  EXPECT_NE(md2.skins[0]->textureName, 0u);
+  EXPECT_NE(md2.skins[1]->textureName, 0u);
+  EXPECT_EQ(md2.texture, md2.skins[0].get());
+  EXPECT_TRUE(lvxtest::MessageTexts().empty());
+  EXPECT_EQ(pak.fileRefs, 0);
+  EXPECT_EQ(pak.sharedFile, nullptr);
+
+  // The skin's pixels are what the model draws with.
+  GLint width = 0;
+  glBindTexture(GL_TEXTURE_2D, md2.skins[0]->textureName);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+  EXPECT_EQ(width, 4);
+  std::vector<std::uint8_t> texels(4 * 2 * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+  EXPECT_EQ(std::vector<std::uint8_t>(texels.begin(), texels.begin() + 3),
+            (std::vector<std::uint8_t>{255, 0, 0}));
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// Pictures in the formats the platform's image reader decodes (PNG, JPEG,
+// TGA), for skin and texture tests.
+#include "tests/support/FileBuilders.h"
+
+namespace lvxtest {
+
+// Encoded by Qt's writer for format ("png", "jpg").
+Bytes EncodePicture(int width, int height, const PixelFunction& pixel, const char* format);
+// An uncompressed 24-bit TGA, top row first.
+Bytes BuildTGA(int width, int height, const PixelFunction& pixel);
+
+}  // namespace lvxtest
