@@ -95,6 +95,11 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.mode = CCommandLine::Info;
     } else if (arg == "--render") {
       line.mode = CCommandLine::Render;
+    } else if (arg == "--json") {
+      line.json = true;
+    } else if (arg == "--entry") {
+      if (!value(v) || v.empty()) return Fail("--entry needs the path of an archive entry");
+      line.entries.push_back(v);
     } else if (arg == "--out") {
       if (!value(line.out)) return Fail("--out needs a file name");
     } else if (arg == "--size") {
@@ -118,6 +123,14 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (line.mode == CCommandLine::Info && line.files.empty())
     return Fail("--info needs at least one file");
+  if (line.json && line.mode != CCommandLine::Info) return Fail("--json goes with --info");
+  if (!line.entries.empty()) {
+    if (line.mode != CCommandLine::Info && line.mode != CCommandLine::Render)
+      return Fail("--entry goes with --info or --render");
+    if (line.files.size() != 1) return Fail("--entry needs exactly one archive");
+    if (line.mode == CCommandLine::Render && line.entries.size() != 1)
+      return Fail("--render draws one --entry");
+  }
   if (line.mode == CCommandLine::Render) {
     if (line.files.size() != 1) return Fail("--render needs exactly one model file");
     if (line.out.empty()) return Fail("--render needs --out PICTURE");
@@ -128,9 +141,15 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string CommandLineUsage() {
   return "Usage:\n"
          "  lumivex [FILE...]            start and open each .md2 or .pak file\n"
-         "  lumivex --info FILE...       print what the loaders read, one key: value per line\n"
+         "  lumivex --info [--json] FILE...\n"
+         "                               print what the loaders read, one key: value per line\n"
+         "                               (or one JSON document)\n"
+         "  lumivex --info [--json] ARCHIVE --entry PATH [--entry PATH...]\n"
+         "                               the same of entries inside a .pak or .pk3\n"
          "  lumivex --render FILE --out PICTURE [--size WxH] [--anim NAME] [--frame N]\n"
          "          [--mode shaded|flat|wireframe|points] [--background R,G,B]\n"
          "                               draw the model off screen into a .bmp or .png\n"
+         "  lumivex --render ARCHIVE --entry PATH --out PICTURE [...]\n"
+         "                               draw a model inside a .pak or .pk3 with its skins\n"
          "  lumivex --help | --version\n";
 }

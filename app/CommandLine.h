@@ -1,6 +1,7 @@
 #pragma once
 // The program's command line: start with files, print what the loaders read
-// (--info), or draw a model into a picture (--render).
+// (--info, as lines or JSON), or draw a model into a picture (--render); both
+// jobs can take their model from inside an archive (--entry).
 #include <string>
 #include <vector>
 
@@ -9,7 +10,10 @@ struct CCommandLine {
 
   Mode mode = Gui;
   std::vector<std::string> files;
-  std::string out;  // --render picture
+  // --entry PATH, repeatable: entries of the one archive in files to read.
+  std::vector<std::string> entries;
+  bool json = false;  // --info --json
+  std::string out;    // --render picture
   int width = 640;
   int height = 480;
   std::string animation;  // --anim NAME

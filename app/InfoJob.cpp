@@ -4,14 +4,15 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
-#include <memory>
 
+#include "app/ArchiveEntry.h"
 #include "app/HeadlessSession.h"
+#include "app/InfoFacts.h"
 #include "assets/OGLImage.h"
-#include "scene/OGLMD2.h"
 #include "assets/OGLPakFile.h"
+#include "assets/PakTree.h"
 #include "core/FileExtension.h"
-#include "platform/TreeCtrl.h"
+#include "scene/OGLMD2.h"
 
 namespace {
 
@@ -28,55 +29,100 @@ void CountCommands(const COGLMD2& model, long& commands, long& triangles) {
   }
 }
 
-bool WriteModelInfo(const std::string& path, std::ostream& out) {
+CModelFacts ModelFacts(const COGLMD2& model) {
+  CModelFacts facts;
+  facts.name = model.name;
+  facts.frames = model.frameCount;
+  CountCommands(model, facts.glcommands, facts.triangles);
+  for (const auto& animation : model.animations)
+    facts.animations.push_back({animation->name, animation->firstFrame, animation->frameCount});
+  for (std::size_t i = 0; i < model.skinNames.size(); ++i)
+    facts.skins.push_back({model.skinNames[i], model.skinsFound[i], model.skinFiles[i]});
+  return facts;
+}
+
+void ReadModel(const std::string& path, CFileFacts& file) {
   COGLMD2 model;
   // The model is named after its folder, which a relative path may not show.
   model.LoadFromFile(std::filesystem::absolute(path).string());
-  if (!model.loaded) return false;
-  long commands = 0, triangles = 0;
-  CountCommands(model, commands, triangles);
-  out << "type: model\n";
-  out << "name: " << model.name << "\n";
-  out << "frames: " << model.frameCount << "\n";
-  out << "glcommands: " << commands << "\n";
-  out << "triangles: " << triangles << "\n";
-  for (const auto& animation : model.animations)
-    out << "animation: " << animation->name << " " << animation->firstFrame << " "
-        << animation->frameCount << "\n";
-  for (std::size_t i = 0; i < model.skinNames.size(); ++i) {
-    out << "skin: " << model.skinNames[i] << (model.skinsFound[i] ? " found" : " missing") << "\n";
-    if (!model.skinFiles[i].empty()) out << "skinfile: " << model.skinFiles[i] << "\n";
-  }
-  return true;
+  if (model.loaded) file.facts = ModelFacts(model);
 }
 
-bool WriteArchiveInfo(const std::string& path, std::ostream& out) {
+void ReadArchive(const std::string& path, CFileFacts& file) {
   COGLPakFile pak;
-  if (!pak.Open(path)) return false;
-  out << "type: archive\n";
-  out << "entries: " << pak.entryCount << "\n";
-  CTreeCtrl tree;
-  pak.BuildTree(&tree);
-  // Depth first, in the tree's order: every folder item that carries a model.
-  std::function<void(HTREEITEM, const std::string&)> walk = [&](HTREEITEM item,
-                                                                const std::string& prefix) {
-    for (; item != nullptr; item = tree.GetNextSiblingItem(item)) {
-      const std::string folder = prefix + tree.GetItemText(item);
-      if (auto* entry = reinterpret_cast<PakEntry*>(tree.GetItemData(item)))
-        out << "folder: " << folder << " " << COGLPakFile::EntryName(*entry) << "\n";
-      walk(tree.GetChildItem(item), folder + "/");
-    }
-  };
-  walk(tree.GetRootItem(), "");
-  return true;
+  if (!pak.Open(path)) return;
+  CArchiveFacts facts;
+  facts.entries = pak.entryCount;
+  // Depth first, in the tree's order: every folder that carries a model.
+  const CPakTree folders = pak.ModelFolders();
+  std::function<void(const std::vector<std::size_t>&, const std::string&)> walk =
+      [&](const std::vector<std::size_t>& nodes, const std::string& prefix) {
+        for (const std::size_t node : nodes) {
+          const CPakTree::Node& item = folders.At(node);
+          const std::string folder = prefix + item.text;
+          if (item.entry != nullptr)
+            facts.folders.push_back({folder, COGLPakFile::EntryName(*item.entry)});
+          walk(item.children, folder + "/");
+        }
+      };
+  walk(folders.TopLevel(), "");
+  file.facts = std::move(facts);
 }
 
-bool WritePictureInfo(const std::string& path, std::ostream& out) {
+void ReadPicture(const std::string& path, CFileFacts& file) {
   COGLImage image;
-  if (!image.Load(path, false)) return false;
-  out << "type: picture\n";
-  out << "size: " << image.width << "x" << image.height << "\n";
-  return true;
+  if (image.Load(path, false)) file.facts = CPictureFacts{image.width, image.height};
+}
+
+bool IsPicture(const std::string& extension) {
+  return extension == ".pcx" || extension == ".bmp" || COGLImage::ReaderFormat(extension);
+}
+
+CFileFacts ReadFile(const std::string& path) {
+  CFileFacts file{path, {}, {}};
+  const std::string extension = LowerExtension(path);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error))
+    std::cerr << "Error opening file\n";
+  else if (extension == ".md2")
+    ReadModel(path, file);
+  else if (extension == ".pak" || extension == ".pk3")
+    ReadArchive(path, file);
+  else if (IsPicture(extension))
+    ReadPicture(path, file);
+  else
+    std::cerr << "lumivex: " << path << ": not a model, archive or picture\n";
+  return file;
+}
+
+// The entries named on the command line, each read from the one archive.
+std::vector<CFileFacts> ReadEntries(const std::string& path,
+                                    const std::vector<std::string>& names) {
+  std::vector<CFileFacts> files;
+  COGLPakFile pak;
+  const bool opened = pak.Open(path);
+  for (const std::string& name : names) {
+    CFileFacts& file = files.emplace_back(CFileFacts{path, name, {}});
+    if (!opened) continue;
+    PakEntry* entry = FindNamedEntry(pak, name);
+    const std::string extension = LowerExtension(name);
+    if (entry == nullptr) continue;
+    if (extension == ".md2") {
+      COGLMD2 model;
+      model.LoadFromPak(&pak, entry);
+      if (model.loaded) file.facts = ModelFacts(model);
+    } else if (IsPicture(extension)) {
+      COGLImage image;
+      std::FILE* handle = pak.AcquireFile();
+      if (handle != nullptr && pak.IsEntryInside(*entry) &&
+          image.LoadFromPak(handle, entry->filePos, entry->fileLen, false, extension))
+        file.facts = CPictureFacts{image.width, image.height};
+      pak.ReleaseFile(handle);
+    } else {
+      std::cerr << "lumivex: " << name << ": not a model or picture\n";
+    }
+  }
+  return files;
 }
 }  // namespace
 
@@ -87,26 +133,20 @@ int RunInfoJob(int& argc, char** argv, const CCommandLine& line) {
 }
 
 int WriteInfo(const CCommandLine& line, std::ostream& out) {
-  int status = 0;
-  for (const std::string& path : line.files) {
-    out << "file: " << path << "\n";
-    const std::string extension = LowerExtension(path);
-    bool loaded = false;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-      std::cerr << "Error opening file\n";
-    } else if (extension == ".md2") {
-      loaded = WriteModelInfo(path, out);
-    } else if (extension == ".pak" || extension == ".pk3") {
-      loaded = WriteArchiveInfo(path, out);
-    } else if (extension == ".pcx" || extension == ".bmp" || COGLImage::ReaderFormat(extension)) {
-      loaded = WritePictureInfo(path, out);
-    } else {
-      std::cerr << "lumivex: " << path << ": not a model, archive or picture\n";
-    }
-    out << "status: " << (loaded ? "ok" : "failed") << "\n";
-    if (!loaded) status = 1;
+  std::vector<CFileFacts> files;
+  const auto print = [&](const CFileFacts& file) {
+    // Text goes out file by file, so each block meets its loader's messages.
+    if (!line.json) WriteInfoText(file, out);
+  };
+  if (!line.entries.empty()) {
+    files = ReadEntries(line.files.front(), line.entries);
+    for (const CFileFacts& file : files) print(file);
+  } else {
+    for (const std::string& path : line.files) print(files.emplace_back(ReadFile(path)));
   }
+  if (line.json) out << InfoJson(files);
   out.flush();
-  return status;
+  const bool all =
+      std::all_of(files.begin(), files.end(), [](const auto& f) { return f.Loaded(); });
+  return all ? 0 : 1;
 }

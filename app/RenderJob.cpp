@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/ArchiveEntry.h"
 #include "app/HeadlessSession.h"
 #include "assets/OGLImage.h"
-#include "scene/OGLMD2.h"
+#include "assets/OGLPakFile.h"
 #include "core/FileExtension.h"
+#include "scene/OGLMD2.h"
 #include "scene/OGLScene.h"
 #include "view/OGLView.h"
 #include "view/OGLViewport.h"
@@ -53,6 +55,17 @@ bool PoseModel(COGLMD2& model, const CCommandLine& line) {
   }
   return true;
 }
+
+// The model file, or the entry of the archive; an archive stays open in the
+// scene, where the model reads its skins from it.
+bool LoadRequestedModel(COGLView& view, const CCommandLine& line) {
+  const std::string path = std::filesystem::absolute(line.files.front()).string();
+  if (line.entries.empty()) return view.LoadModel(path);
+  if (view.scene == nullptr || !view.scene->LoadPakFile(path)) return false;
+  COGLPakFile* pak = view.scene->pakFile.get();
+  PakEntry* entry = FindNamedEntry(*pak, line.entries.front());
+  return entry != nullptr && view.LoadModelFromPak(pak, entry);
+}
 }  // namespace
 
 int RunRenderJob(int& argc, char** argv, const CCommandLine& line) {
@@ -70,7 +83,7 @@ int RunRenderJob(int& argc, char** argv, const CCommandLine& line) {
     std::copy(line.background, line.background + 3, view->scene->backgroundColor);
 
   int status = 1;
-  if (view->LoadModel(std::filesystem::absolute(line.files.front()).string())) {
+  if (LoadRequestedModel(*view, line)) {
     view->SetSelection(nullptr);
     // Like a saved image, the picture shows the scene without light markers.
     view->scene->HideLightMarkers();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <filesystem>
@@ -144,6 +147,103 @@ TEST(InfoJobTest, ZipArchivesAndSkinsBesideTheModelShowWhereTheyLead) {
       << run.out;
 }
 
+TEST(InfoJobTest, EntriesOfPakAndPk3ArchivesPrintTheirBlocks) {
+  const lvxtest::Bytes model =
+      lvxtest::TriangleModel().AddSkin("models/a/skin.png").AddSkin(".body").Build();
+  const lvxtest::Bytes png = lvxtest::EncodePicture(4, 2, lvxtest::PatternPixel, "png");
+  const lvxtest::Bytes tga = lvxtest::BuildTGA(2, 2, lvxtest::PatternPixel);
+  const std::string pak = lvxtest::WriteTempFile(
+      "entries.pak",
+      lvxtest::BuildPak(
+          {{"models/a/tris.md2", model}, {"models/a/skin.png", png}, {"models/a/body.tga", tga}}));
+  const std::string pk3 =
+      lvxtest::WriteTempFile("entries.pk3", lvxtest::BuildZip({{"models/a/tris.md2", model},
+                                                               {"models/a/skin.png", png, false},
+                                                               {"models/a/body.tga", tga}}));
+  for (const std::string& archive : {pak, pk3}) {
+    const RunResult run = Lumivex({"--info", Q(archive), "--entry", "models/a/tris.md2", "--entry",
+                                   "models/a/skin.png", "--entry", "models/gone.md2"});
+    // One entry is missing: the others are still read, and the job fails.
+    EXPECT_EQ(run.status, 1) << archive;
+    EXPECT_NE(run.err.find(archive + " has no entry \"models/gone.md2\""), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out, "file: " + archive +
+                           "\n"
+                           "entry: models/a/tris.md2\n"
+                           "type: model\n"
+                           "name: a\n"
+                           "frames: 1\n"
+                           "glcommands: 1\n"
+                           "triangles: 1\n"
+                           "animation: base 0 1\n"
+                           "skin: models/a/skin.png found\n"
+                           "skinfile: models/a/skin.png\n"
+                           "skin: .body found\n"
+                           "skinfile: models/a/body.tga\n"
+                           "status: ok\n"
+                           "file: " +
+                           archive +
+                           "\n"
+                           "entry: models/a/skin.png\n"
+                           "type: picture\n"
+                           "size: 4x2\n"
+                           "status: ok\n"
+                           "file: " +
+                           archive +
+                           "\n"
+                           "entry: models/gone.md2\n"
+                           "status: failed\n");
+  }
+  const std::string broken = lvxtest::WriteTempFile("entries_not_a_zip.pk3", lvxtest::Bytes(99, 1));
+  const RunResult run = Lumivex({"--info", Q(broken), "--entry", "models/a/tris.md2"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Not a valid pk3 (zip) archive"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "file: " + broken + "\nentry: models/a/tris.md2\nstatus: failed\n");
+}
+
+TEST(InfoJobTest, JsonHoldsTheFactsOfTheTextFormInArrays) {
+  const std::string model = ModelWithSkin("json", true);
+  const std::string pak = lvxtest::WriteTempFile(
+      "json.pak", lvxtest::BuildPak({{"models/a/x.md2", lvxtest::TriangleModel().Build()},
+                                     {"models/a/skin.pcx", {1, 2, 3}}}));
+  const std::string bmp =
+      lvxtest::WriteTempFile("json.bmp", lvxtest::BuildBMP(10, 6, lvxtest::PatternPixel));
+  const std::string gone = lvxtest::TempPath("json-gone.md2");
+  const RunResult run = Lumivex({"--info", "--json", Q(model), Q(pak), Q(bmp), Q(gone)});
+  EXPECT_EQ(run.status, 1);
+  QJsonParseError error;
+  const QJsonDocument printed = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out;
+  const std::filesystem::path folder = std::filesystem::path(model).parent_path();
+  const std::string skinFile = folder.string() + "/skin.pcx";
+  const std::string expected = R"([
+    {"file": ")" + model + R"(", "type": "model", "name": ")" +
+                               folder.filename().string() + R"(", "frames": 3,
+     "glcommands": 1, "triangles": 1,
+     "animations": [{"name": "base", "first": 0, "count": 1},
+                    {"name": "run", "first": 1, "count": 2},
+                    {"name": "<all>", "first": 0, "count": 3}],
+     "skins": [{"name": "models/thing/skin.pcx", "found": true, "skinfile": ")" +
+                               skinFile + R"("}],
+     "status": "ok"},
+    {"file": ")" + pak + R"(", "type": "archive", "entries": 2,
+     "folders": [{"folder": "a", "entry": "models/a/x.md2"}], "status": "ok"},
+    {"file": ")" + bmp + R"(", "type": "picture", "size": "10x6", "status": "ok"},
+    {"file": ")" + gone + R"(", "status": "failed"}
+  ])";
+  EXPECT_EQ(printed, QJsonDocument::fromJson(QByteArray::fromStdString(expected))) << run.out;
+
+  const RunResult entry = Lumivex({"--info", "--json", Q(pak), "--entry", "models/a/x.md2"});
+  EXPECT_EQ(entry.status, 0) << entry.err;
+  const QJsonDocument one = QJsonDocument::fromJson(QByteArray::fromStdString(entry.out));
+  ASSERT_TRUE(one.isArray()) << entry.out;
+  ASSERT_EQ(one.array().size(), 1);
+  const QJsonObject object = one.array()[0].toObject();
+  EXPECT_EQ(object["entry"].toString(), "models/a/x.md2");
+  EXPECT_EQ(object["name"].toString(), "a");
+  EXPECT_EQ(object["status"].toString(), "ok");
+}
+
 TEST(InfoJobTest, BrokenAndLyingFilesExitOneWithTheLoadersMessage) {
   auto lyingModel = lvxtest::TriangleModel();
   lyingModel.SetField(lvxtest::kMD2FrameCount, 0x7FFFFFFF);
@@ -207,6 +307,41 @@ TEST(RenderJobTest, DrawsTheSampleIntoAPictureOfTheRequestedSize) {
     EXPECT_GT(background, 96 * 64 / 2) << name;  // the background colour asked for
     EXPECT_GT(other, 100) << name;               // and the model on it
   }
+}
+
+TEST(RenderJobTest, DrawsAModelInsideAnArchiveWithTheSkinsFromThere) {
+  const lvxtest::Bytes model = lvxtest::ReadWholeFile(LVX_SAMPLES_DIR "/rivet.md2");
+  const lvxtest::Bytes skin = lvxtest::ReadWholeFile(LVX_SAMPLES_DIR "/rivet.pcx");
+  const std::string pk3 = lvxtest::WriteTempFile(
+      "rivet.pk3",
+      lvxtest::BuildZip({{"models/rivet/tris.md2", model}, {"models/rivet/rivet.pcx", skin}}));
+  const std::string bare =
+      lvxtest::WriteTempFile("bare.pk3", lvxtest::BuildZip({{"models/rivet/tris.md2", model}}));
+  int pictures = 0;
+  const auto render = [&pictures](const std::string& file, const std::string& entry) {
+    const std::string out = lvxtest::TempPath("entry-" + std::to_string(++pictures) + ".png");
+    QStringList arguments = {"--render", Q(file), "--out", Q(out), "--size", "96x72"};
+    if (!entry.empty()) arguments << "--entry" << Q(entry);
+    const RunResult run = Lumivex(arguments);
+    EXPECT_EQ(run.status, 0) << file << ": " << run.err;
+    return QImage(Q(out)).convertToFormat(QImage::Format_RGB32);
+  };
+  // The sample's skin lies beside it: the file and both archives draw the same.
+  const QImage fromFile = render(LVX_SAMPLES_DIR "/rivet.md2", "");
+  ASSERT_FALSE(fromFile.isNull());
+  EXPECT_EQ(render(LVX_SAMPLES_DIR "/rivet.pak", "models/rivet/tris.md2"), fromFile);
+  EXPECT_EQ(render(pk3, "models/rivet/tris.md2"), fromFile);
+  const QImage untextured = render(bare, "models/rivet/tris.md2");
+  ASSERT_FALSE(untextured.isNull());
+  EXPECT_NE(untextured, fromFile);
+
+  const std::string out = lvxtest::TempPath("entry-missing.png");
+  const RunResult missing =
+      Lumivex({"--render", Q(pk3), "--entry", "models/rivet/gone.md2", "--out", Q(out)});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find(pk3 + " has no entry \"models/rivet/gone.md2\""), std::string::npos)
+      << missing.err;
+  EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 TEST(RenderJobTest, UnknownAnimationAndUnwritablePictureFail) {

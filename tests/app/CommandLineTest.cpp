@@ -43,6 +43,19 @@ TEST(CommandLineTest, RenderOptions) {
       Parse({"--render", "m", "--out", "o", "--background", "0.5,0.25,1"}).background[1], 0.25f);
 }
 
+TEST(CommandLineTest, EntriesOfAnArchiveAndJson) {
+  const CCommandLine info =
+      Parse({"--info", "--json", "game.pk3", "--entry", "models/a/tris.md2", "--entry", "b.pcx"});
+  ASSERT_EQ(info.mode, CCommandLine::Info) << info.error;
+  EXPECT_TRUE(info.json);
+  EXPECT_EQ(info.files, std::vector<std::string>{"game.pk3"});
+  EXPECT_EQ(info.entries, (std::vector<std::string>{"models/a/tris.md2", "b.pcx"}));
+  const CCommandLine render = Parse({"--render", "game.pak", "--entry", "m.md2", "--out", "p.png"});
+  ASSERT_EQ(render.mode, CCommandLine::Render) << render.error;
+  EXPECT_EQ(render.entries, std::vector<std::string>{"m.md2"});
+  EXPECT_FALSE(render.json);
+}
+
 TEST(CommandLineTest, BadArgumentsAreErrors) {
   const std::vector<std::vector<std::string>> cases = {
       {"--info"},
@@ -60,6 +73,13 @@ TEST(CommandLineTest, BadArgumentsAreErrors) {
       {"--render", "m.md2", "--out", "x.bmp", "--background", "300,0,0"},
       {"--render", "m.md2", "--out"},
       {"--bogus"},
+      {"--info", "a.pak", "b.pak", "--entry", "m.md2"},
+      {"--info", "a.pak", "--entry"},
+      {"--info", "a.pak", "--entry", ""},
+      {"a.pak", "--entry", "m.md2"},
+      {"--render", "a.pak", "--entry", "m.md2", "--entry", "n.md2", "--out", "x.bmp"},
+      {"--render", "m.md2", "--out", "x.bmp", "--json"},
+      {"--json", "m.md2"},
   };
   for (const auto& args : cases) {
     const CCommandLine line = Parse(args);
