@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "assets/OGLPakFile.h"
 #include "platform/TreeCtrl.h"
@@ -321,6 +322,9 @@ TEST_F(PakFileTest, BrokenPk3FilesAreRefusedWithAMessage) {
   lvxtest::PutLE16(moreEntriesThanRecords, end + 8, 500);
   lvxtest::PutLE16(moreEntriesThanRecords, end + 10, 500);
   const Bytes truncated(valid.begin(), valid.begin() + static_cast<std::ptrdiff_t>(end) + 10);
+  // libzip will not list an archive with a method it does not know.
+  Bytes unknownMethod = valid;
+  lvxtest::PutLE16(unknownMethod, lvxtest::ZipCentralDirectory(valid) + 10, 99);
   const struct {
     const char* fault;
     Bytes file;
@@ -331,6 +335,7 @@ TEST_F(PakFileTest, BrokenPk3FilesAreRefusedWithAMessage) {
       {"zip_central_directory_longer_than_file", directoryTooLong},
       {"zip_more_entries_than_records", moreEntriesThanRecords},
       {"zip_end_record_cut", truncated},
+      {"zip_unknown_method", unknownMethod},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fault);
@@ -402,6 +407,52 @@ TEST_F(PakFileTest, Pk3ReadingStopsAtTheStatedSizeAndFailsOutsideTheFile) {
   ASSERT_TRUE(outsideArchive.Open(WritePk3("zip_local_header_past_end", outside)));
   ASSERT_EQ(outsideArchive.entryCount, 1);
   EXPECT_TRUE(ReadEntry(outsideArchive, outsideArchive.directory[0]).empty());
+}
+
+TEST_F(PakFileTest, Pk3EntriesWhoseDataLiesAreLeftOutOrReadAsNothing) {
+  // The lying entry comes first, so its local header is at offset 0; the
+  // honest one after it must read whatever the first did.
+  const Bytes data = Counting(5000);
+  const auto faulty = [&](const std::function<void(Bytes&, std::size_t)>& change) {
+    Bytes zip = lvxtest::BuildZip({{"bad.bin", data}, {"ok.bin", Bytes(3, 9)}});
+    change(zip, lvxtest::ZipCentralDirectory(zip));
+    return zip;
+  };
+  const struct {
+    const char* fault;
+    Bytes zip;
+    bool listed;  // left in by Open, the lie only showing when it is read
+  } cases[] = {
+      {"zip_stored_bytes_past_end",
+       faulty([](Bytes& z, std::size_t c) { lvxtest::PutLE32(z, c + 20, 0x7FFFFFF0); }), false},
+      {"zip_encrypted", faulty([](Bytes& z, std::size_t c) {
+         z[c + 8] |= 1;
+         z[6] |= 1;
+       }),
+       false},
+      {"zip_deflate_stream_shorter_than_stated", faulty([](Bytes& z, std::size_t c) {
+         lvxtest::PutLE32(z, c + 24, 2 * 5000);
+         lvxtest::PutLE32(z, 22, 2 * 5000);
+       }),
+       true},
+      {"zip_local_name_length_past_end",
+       faulty([](Bytes& z, std::size_t) { lvxtest::PutLE16(z, 26, 0xFFFF); }), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    lvxtest::ClearMessages();
+    COGLPakFile archive;
+    ASSERT_TRUE(archive.Open(WritePk3(c.fault, c.zip)));
+    EXPECT_TRUE(lvxtest::MessageTexts().empty());
+    const PakEntry* bad = archive.FindEntry("bad.bin");
+    ASSERT_EQ(bad != nullptr, c.listed);
+    if (bad != nullptr) {
+      EXPECT_TRUE(ReadEntry(archive, *bad).empty());
+    }
+    ASSERT_NE(archive.FindEntry("ok.bin"), nullptr);
+    EXPECT_EQ(ReadEntry(archive, *archive.FindEntry("ok.bin")), Bytes(3, 9));
+    EXPECT_EQ(archive.sharedFile, nullptr);
+  }
 }
 
 }  // namespace
