@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "core/Hub.h"
-#include "platform/MessageBox.h"
 #include "scene/OGLScene.h"
 #include "view/OGLView.h"
 
@@ -26,32 +25,17 @@ class CHeadlessHub : public CHub {
 };
 }  // namespace
 
-namespace {
-// Scripts read standard error for the loaders' messages; Qt's own notes about
-// the session (runtime folders, fonts) are left out.
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  if (type == QtCriticalMsg || type == QtFatalMsg)
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-}
-}  // namespace
-
 CHeadlessSession::CHeadlessSession(int& argc, char** argv) {
-  qInstallMessageHandler(QuietQtMessages);
   // No display is used even where there is one: pictures, fonts and the EGL
   // context all work on Qt's offscreen platform.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   application = std::make_unique<QApplication>(argc, argv);
-  SetMessageSink([](const std::string& text, unsigned type) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-    return (type & 0xF) == MB_YESNO ? IDNO : IDOK;
-  });
 }
 
 CHeadlessSession::~CHeadlessSession() {
   view.reset();
   SetHub(nullptr);
   hub.reset();
-  SetMessageSink({});
 }
 
 bool CHeadlessSession::CreateView() {

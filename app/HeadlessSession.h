@@ -4,6 +4,8 @@
 // a view without a window whose context needs no display.
 #include <memory>
 
+#include "app/ConsoleMessages.h"
+
 class QGuiApplication;
 class COGLView;
 class CHub;
@@ -21,6 +23,7 @@ class CHeadlessSession {
   COGLView* View() const { return view.get(); }
 
  private:
+  CConsoleMessages messages;
   std::unique_ptr<QGuiApplication> application;
   std::unique_ptr<COGLView> view;
   std::unique_ptr<CHub> hub;

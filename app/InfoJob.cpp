@@ -1,12 +1,13 @@
 #include "app/InfoJob.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 
 #include "app/ArchiveEntry.h"
-#include "app/HeadlessSession.h"
+#include "app/ConsoleMessages.h"
 #include "app/InfoFacts.h"
 #include "assets/OGLImage.h"
 #include "assets/OGLPakFile.h"
@@ -127,8 +128,11 @@ std::vector<CFileFacts> ReadEntries(const std::string& path,
 }  // namespace
 
 int RunInfoJob(int& argc, char** argv, const CCommandLine& line) {
-  CHeadlessSession session(argc, argv);
-  if (!session.CreateView()) return 1;
+  // Reading files needs no display, fonts or GL context: skins are decoded
+  // but never uploaded, and a core application starts in a fraction of the
+  // time a GUI one takes.
+  CConsoleMessages messages;
+  QCoreApplication application(argc, argv);
   return WriteInfo(line, std::cout);
 }
 

@@ -26,8 +26,11 @@ int COGLTexture2D::LoadFromPak(std::FILE* file, long offset, long length,
 void COGLTexture2D::Upload() {
   CActiveViewContext context;
   // Without any context the GL calls would go nowhere and leave no name.
+  // With no view at all (reading files for --info) that is expected: the
+  // picture alone is wanted.
   if (!IsGLContextCurrent()) {
-    WriteDebugLog("COGLTexture2D::Upload: no rendering context is current");
+    if (Hub().ActiveView() != nullptr)
+      WriteDebugLog("COGLTexture2D::Upload: no rendering context is current\n");
     return;
   }
   glGenTextures(1, &textureName);

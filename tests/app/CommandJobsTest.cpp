@@ -22,13 +22,15 @@ struct RunResult {
 };
 
 // Runs the program itself with no display at all.
-RunResult Lumivex(const QStringList& arguments) {
+RunResult Lumivex(const QStringList& arguments,
+                  const std::vector<std::pair<QString, QString>>& variables = {}) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove("DISPLAY");
   environment.remove("WAYLAND_DISPLAY");
   environment.insert("LVX_SETTINGS_FILE", QString::fromStdString(lvxtest::TempPath("cli.ini")));
   environment.insert("LVX_DEBUG_LOG", QString::fromStdString(lvxtest::TempPath("cli-log.txt")));
+  for (const auto& [name, value] : variables) environment.insert(name, value);
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(LUMIVEX_BINARY), arguments);
   if (!process.waitForFinished(60000)) {
@@ -82,6 +84,20 @@ TEST(InfoJobTest, PrintsWhatTheLoadersReadOfAModel) {
                          "/skin.pcx\n"
                          "status: ok\n");
   EXPECT_EQ(run.err, "");
+}
+
+TEST(InfoJobTest, LoadsNoWindowPlatformNorGLDriverAndLeavesTheDebugLogAlone) {
+  const std::string path = ModelWithSkin("quiet", true);
+  const std::string log = lvxtest::WriteTempFile("kept-log.txt", {'o', 'l', 'd'});
+  // The dynamic loader names on standard error every library the process loads.
+  const RunResult run =
+      Lumivex({"--info", Q(path)}, {{"LD_DEBUG", "files"}, {"LVX_DEBUG_LOG", Q(log)}});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("skin: models/thing/skin.pcx found\n"), std::string::npos) << run.out;
+  for (const char* library : {"libqoffscreen", "libqxcb", "libEGL_mesa", "swrast_dri"})
+    EXPECT_EQ(run.err.find(library), std::string::npos) << library;
+  // The skin is decoded but never drawn, so no GL complaint replaces the log.
+  EXPECT_EQ(lvxtest::ReadWholeFile(log), (lvxtest::Bytes{'o', 'l', 'd'}));
 }
 
 TEST(InfoJobTest, SaysWhichSkinsAreMissing) {
