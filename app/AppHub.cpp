@@ -6,6 +6,7 @@
 #include "app/MainFrame.h"
 #include "app/MenuBar.h"
 #include "app/OptionsDlg.h"
+#include "app/StartupClock.h"
 #include "app/res/Menus.h"
 #include "platform/CommandRouter.h"
 #include "platform/ProgressCtrl.h"
@@ -29,6 +30,8 @@ void CAppHub::ApplyActiveTextureQuality(COGLTexture2D* texture) {
 void CAppHub::InvalidateView(COGLView* target) {
   if (target) target->Invalidate();
 }
+
+void CAppHub::FrameDrawn(COGLView*) { ReportFirstFrame(); }
 
 void CAppHub::BeginProgress(int steps, const std::string& text) {
   if (frame) frame->BeginProgress(steps, text);

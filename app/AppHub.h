@@ -16,6 +16,7 @@ class CAppHub : public CHub {
   void ReleaseActiveViewCurrent() override;
   void ApplyActiveTextureQuality(COGLTexture2D* texture) override;
   void InvalidateView(COGLView* target) override;
+  void FrameDrawn(COGLView* target) override;
   void BeginProgress(int steps, const std::string& text) override;
   void StepProgress() override;
   void EndProgress() override;

@@ -4,8 +4,10 @@
 #include "app/InfoJob.h"
 #include "app/OGLApp.h"
 #include "app/RenderJob.h"
+#include "app/StartupClock.h"
 
 int main(int argc, char** argv) {
+  MarkProgramStart();
   const std::vector<std::string> arguments(argv, argv + argc);
   const CCommandLine line = ParseCommandLine(arguments);
   switch (line.mode) {

@@ -23,6 +23,8 @@ class CHub {
   virtual void ApplyActiveTextureQuality(COGLTexture2D* texture) { (void)texture; }
   // Redraws the view's window without erasing it, if the window still exists.
   virtual void InvalidateView(COGLView* view) { (void)view; }
+  // Told after each frame the view's window has shown.
+  virtual void FrameDrawn(COGLView* view) { (void)view; }
 
   // The main frame's progress display.
   virtual void BeginProgress(int steps, const std::string& text) {

@@ -163,6 +163,7 @@ void COGLView::OnDraw() {
   context->SwapBuffers();
   CheckGLErrors("After OnDraw");
   context->EndPaint();
+  Hub().FrameDrawn(this);
   if (showFrameTime) {
     timer.StopGL();
     timer.Report(CFrameTimer::ToCaption);
