@@ -64,3 +64,15 @@ void CAppHub::RunOptionsDialog(COGLView* target) {
   COptionsDlg dialog(target);
   dialog.DoModal();
 }
+
+void CAppHub::SetStatusReadout(const std::string& text) {
+  if (frame) frame->SetStatusReadout(text);
+}
+
+void CAppHub::ShowAxisButtonImages() {
+  if (frame) frame->ShowAxisButtonImages();
+}
+
+void CAppHub::ShowScreenButtonImages() {
+  if (frame) frame->ShowScreenButtonImages();
+}

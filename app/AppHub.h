@@ -24,6 +24,9 @@ class CAppHub : public CHub {
   void AddToRecentFileList(const std::string& path) override;
   void TrackViewportMenu(unsigned menuId, int screenX, int screenY) override;
   void RunOptionsDialog(COGLView* target) override;
+  void SetStatusReadout(const std::string& text) override;
+  void ShowAxisButtonImages() override;
+  void ShowScreenButtonImages() override;
 
  private:
   COGLView* view;

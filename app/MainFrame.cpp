@@ -1,64 +1,103 @@
 #include "app/MainFrame.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QToolBar>
 
+#include "app/res/FrameBars.h"
+#include "app/res/ToolBarImages.h"
+#include "core/CommandIds.h"
+#include "platform/CommandRouter.h"
+#include "platform/PreviewView.h"
+#include "platform/PrintPreviewState.h"
 #include "platform/ProgressCtrl.h"
-#include "platform/RecentFileList.h"
+#include "platform/StatusBar.h"
+#include "platform/ToolBar.h"
+#include "platform/WaitCursor.h"
+#include "view/OGLView.h"
 
-CMainFrame::CMainFrame() { SetWindowText("Lumivex"); }
+namespace {
+// The wait cursor of a running progress display.
+std::unique_ptr<CWaitCursor>& ProgressCursor() {
+  static std::unique_ptr<CWaitCursor> cursor;
+  return cursor;
+}
+}  // namespace
+
+std::string ModePaneText(int mode) {
+  static const char* const kNames[] = {"Move", "Rotate",        "Scale",         "Pan",
+                                       "Orbit", "Zoom",         "Select",        "Texture Move",
+                                       "Texture Scale", "Texture Rotate", "FOV"};
+  if (mode < 0 || mode >= static_cast<int>(std::size(kNames))) return {};
+  return kNames[mode];
+}
+
+CMainFrame::CMainFrame() {
+  SetWindowText("Lumivex");
+  SetIdleMessage("Ready");
+}
 
 CMainFrame::~CMainFrame() { EndProgress(); }
 
+bool CMainFrame::OnCreate() {
+  toolBar = std::make_unique<CToolBar>(Window(), AFX_IDW_TOOLBAR);
+  const bool loaded = toolBar->LoadToolBar(
+      MainToolBarButtons(), [this](unsigned id) { return Commands().Action(id); }, &ToolBarImage);
+  if (!loaded || !StatusBar().SetIndicators(MainStatusIndicators())) return false;
+  SetPaneText(0, "");  // the idle message
+  AddControlBar(AFX_IDW_TOOLBAR, toolBar->Bar());
+  // Looked up by command at each deletion: the indices move as buttons go.
+  for (unsigned id : DeletedToolBarButtons()) toolBar->DeleteButton(toolBar->CommandToIndex(id));
+  axisImagesShown = true;
+  return true;
+}
+
 void CMainFrame::BeginProgress(int steps, const std::string& text) {
   EndProgress();
-  m_pProgressCtrl = std::make_unique<CProgressCtrl>(StatusBar());
-  StatusBar()->addWidget(m_pProgressCtrl->Bar(), 1);
-  m_pProgressCtrl->Bar()->show();
+  m_pProgressCtrl = std::make_unique<CProgressCtrl>(StatusBar().Bar());
+  StatusBar().SetMessageOverlay(m_pProgressCtrl->Bar());
   SetPaneText(0, text);
   m_pProgressCtrl->SetRange(0, steps);
   m_pProgressCtrl->SetStep(1);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ProgressCursor() = std::make_unique<CWaitCursor>();
 }
 
 void CMainFrame::EndProgress() {
   if (!m_pProgressCtrl) return;
+  StatusBar().SetMessageOverlay(nullptr);
   m_pProgressCtrl.reset();
   SetPaneText(0, "");
-  QApplication::restoreOverrideCursor();
+  ProgressCursor().reset();
 }
 
-void CMainFrame::CreateFileMenu(std::function<void()> onOpen,
-                                std::function<void(const std::string&)> onOpenRecent,
-                                const CRecentFileList* recentFiles) {
-  QMenu* file = Window()->menuBar()->addMenu(QStringLiteral("&File"));
-  QAction* open = file->addAction(QStringLiteral("&Open..."));
-  open->setShortcut(QKeySequence::Open);
-  QObject::connect(open, &QAction::triggered, [onOpen] { onOpen(); });
-  QAction* recentSeparator = file->addSeparator();
-  QAction* exitSeparator = file->addSeparator();
-  QAction* exit = file->addAction(QStringLiteral("E&xit"));
-  QObject::connect(exit, &QAction::triggered, [] { QApplication::closeAllWindows(); });
-  // The recent files are listed afresh each time the menu opens.
-  QObject::connect(file, &QMenu::aboutToShow, [=] {
-    for (QAction* action : file->actions()) {
-      if (!action->property("recent").toBool()) continue;
-      file->removeAction(action);
-      action->deleteLater();
-    }
-    int number = 1;
-    for (const std::string& path : recentFiles->Entries()) {
-      auto* action = new QAction(
-          QStringLiteral("&%1 %2").arg(number++).arg(QString::fromStdString(path)), file);
-      action->setProperty("recent", true);
-      QObject::connect(action, &QAction::triggered, [onOpenRecent, path] { onOpenRecent(path); });
-      file->insertAction(exitSeparator, action);
-    }
-    recentSeparator->setVisible(!recentFiles->Entries().empty());
-  });
+void CMainFrame::SetAxisButtonImages(int firstImage) {
+  if (!toolBar) return;
+  const unsigned ids[] = {ID_AXIS_X, ID_AXIS_Y, ID_AXIS_Z};
+  for (int i = 0; i < 3; ++i)
+    toolBar->SetButtonInfo(toolBar->CommandToIndex(ids[i]), ids[i], firstImage + i);
+}
+
+void CMainFrame::ShowAxisButtonImages() {
+  if (axisImagesShown) return;
+  SetAxisButtonImages(14);
+  axisImagesShown = true;
+}
+
+void CMainFrame::ShowScreenButtonImages() {
+  if (!axisImagesShown) return;
+  SetAxisButtonImages(17);
+  axisImagesShown = false;
+}
+
+void CMainFrame::UpdateStatusPanes(const COGLView* view) {
+  if (view == nullptr || PreviewView() != nullptr) return;
+  const int pane = StatusBar().CommandToIndex(ID_INDICATOR_MODE);
+  if (const std::string text = ModePaneText(view->toolMode); !text.empty())
+    SetPaneText(pane, text);
+}
+
+void CMainFrame::SetStatusReadout(const std::string& text) {
+  SetPaneText(StatusBar().CommandToIndex(ID_INDICATOR_READOUT), text);
 }

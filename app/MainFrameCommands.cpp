@@ -1,12 +1,20 @@
-// The main frame's commands: the View menu's floating-window toggles, each
-// checked while its window is visible.
+// The main frame's commands: the View menu's bar toggles and floating-window
+// toggles, each checked while its bar or window is visible.
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QToolBar>
+
 #include "app/MainFrame.h"
 #include "core/CommandIds.h"
 #include "core/Hub.h"
+#include "platform/StatusBar.h"
+#include "platform/ToolBar.h"
 
 bool CMainFrame::OnCmdMsg(unsigned id, CCmdUI* ui) {
   static const CCommandMap<CMainFrame> map =
       CCommandMap<CMainFrame>()
+          .On(ID_VIEW_TOOLBAR, &CMainFrame::OnViewToolBar, &CMainFrame::OnUpdateControlBar)
+          .On(ID_VIEW_STATUS_BAR, &CMainFrame::OnViewStatusBar, &CMainFrame::OnUpdateControlBar)
           .On(ID_VIEW_PROPERTIES, &CMainFrame::TogglePropertiesWindow,
               &CMainFrame::OnUpdateFloatingWindow)
           .On(ID_VIEW_SCENE_PROPERTIES, &CMainFrame::ToggleSceneSelector,
@@ -14,6 +22,23 @@ bool CMainFrame::OnCmdMsg(unsigned id, CCmdUI* ui) {
           .On(ID_VIEW_COLOR_PICKER, &CMainFrame::ToggleColorPicker,
               &CMainFrame::OnUpdateFloatingWindow);
   return map.Dispatch(this, id, ui);
+}
+
+void CMainFrame::OnViewToolBar() {
+  if (ToolBar()) ToolBar()->Bar()->setVisible(!ToolBar()->Bar()->isVisibleTo(Window()));
+}
+
+void CMainFrame::OnViewStatusBar() {
+  QStatusBar* bar = StatusBar().Bar();
+  bar->setVisible(!bar->isVisibleTo(Window()));
+}
+
+void CMainFrame::OnUpdateControlBar(CCmdUI* ui) {
+  const QWidget* bar = ui->m_nID == ID_VIEW_TOOLBAR
+                           ? (ToolBar() ? static_cast<QWidget*>(ToolBar()->Bar()) : nullptr)
+                           : StatusBar().Bar();
+  ui->Enable(bar != nullptr);
+  ui->SetCheck(bar != nullptr && bar->isVisibleTo(Window()) ? 1 : 0);
 }
 
 // The floating windows come with the property pages; until then the toggles

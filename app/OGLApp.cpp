@@ -15,7 +15,6 @@
 #include "app/res/Menus.h"
 #include "core/Hub.h"
 #include "platform/CommandRouter.h"
-#include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "view/OGLView.h"
 
@@ -44,10 +43,8 @@ bool COGLApp::InitInstance() {
   }
   recentFiles.ReadList();
   mainFrame = std::make_unique<CMainFrame>();
-  mainFrame->CreateFileMenu([this] { OnFileOpen(); },
-                            [this](const std::string& path) { OpenDocumentFile(path); },
-                            &recentFiles);
   mainFrame->Commands().Load(CommandTable());
+  if (!mainFrame->OnCreate()) return false;
   AddMenus(mainFrame->Window()->menuBar(), MainMenuPopups(), mainFrame->Commands());
   OnFileNew();
   if (!sceneWindowCreated) return false;
@@ -87,14 +84,6 @@ void COGLApp::OnFileNew() {
   sceneWindowCreated = true;
 }
 
-void COGLApp::OnFileOpen() {
-  CFileDialog dialog(true, "", "", OFN_HIDEREADONLY,
-                     "Quake2 Model Files (*.md2)|*.md2|Quake2 Pak Files (*.pak)|*.pak|"
-                     "Zip Pak Files (*.pk3)|*.pk3|All Files (*.*)|*.*||",
-                     mainFrame ? mainFrame->Window() : nullptr);
-  if (dialog.DoModal() == IDOK) OpenDocumentFile(dialog.GetPathName());
-}
-
 COGLDoc* COGLApp::OpenDocumentFile(const std::string& path) {
   if (!view) return nullptr;
   view->OpenFile(path);
@@ -105,6 +94,7 @@ bool COGLApp::OnIdle(long count) {
   const bool more = CWinApp::OnIdle(count);
   if (!view) return more;
   view->DoIdleWork();
+  mainFrame->UpdateStatusPanes(view.get());
   return true;
 }
 

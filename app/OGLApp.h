@@ -24,8 +24,17 @@ class COGLApp : public CWinApp {
   bool OnIdle(long count) override;
   int ExitInstance() override;
 
+  // Commands (OGLAppCommands.cpp): About, New, Open, Save and Save As (always
+  // disabled), Print Setup, the recent files, Exit.
+  bool OnCmdMsg(unsigned id, CCmdUI* ui) override;
+  void OnAppAbout();
   void OnFileNew();
   void OnFileOpen();
+  void OnUpdateFileSave(CCmdUI* ui);
+  void OnFilePrintSetup();
+  void OnOpenRecentFile(unsigned id);
+  void OnUpdateRecentFile(CCmdUI* ui);
+  void OnAppExit();
   // Hands the path to the scene view; null when there is none.
   COGLDoc* OpenDocumentFile(const std::string& path);
 

@@ -1,9 +1,60 @@
 #include "app/OGLDoc.h"
 
+#include <QMainWindow>
+#include <optional>
+
+#include "app/PictureWriter.h"
+#include "core/CommandIds.h"
+#include "platform/FileDialog.h"
+#include "platform/MDIFrameWnd.h"
+#include "platform/MessageBox.h"
+#include "platform/WaitCursor.h"
 #include "scene/OGLScene.h"
 #include "view/OGLView.h"
 
 bool COGLDoc::OnSaveDocument(const std::string&) {
   if (auto* view = dynamic_cast<COGLView*>(GetView()); view && view->scene) view->scene->Save();
   return true;
+}
+
+bool COGLDoc::OnCmdMsg(unsigned id, CCmdUI* ui) {
+  // Its enabling is the scene window frame's.
+  if (ui != nullptr) return false;
+  static const CCommandMap<COGLDoc> map =
+      CCommandMap<COGLDoc>().On(ID_FILE_SAVE_IMAGE, &COGLDoc::OnSaveImage);
+  return map.Dispatch(this, id, ui);
+}
+
+void COGLDoc::OnSaveImage() {
+  auto* view = dynamic_cast<COGLView*>(GetView());
+  if (view == nullptr) return;
+  CMDIFrameWnd* frame = AfxGetMainFrame();
+  CFileDialog dialog(false, "bmp", "", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                     "Image Files (*.bmp)|*.bmp|All Files (*.*)|*.*|PNG Files (*.png)|*.png||",
+                     frame ? frame->Window() : nullptr);
+  if (dialog.DoModal() != IDOK) return;
+  std::optional<CWaitCursor> wait(std::in_place);
+  auto report = [&wait](const char* text) {
+    wait.reset();
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+  };
+  if (!view->CaptureImage()) {
+    report("The picture of the scene could not be made.");
+    return;
+  }
+  const CDIBitmap& picture = view->capturedImage;
+  switch (WritePictureFile(dialog.GetPathName(), picture.Width(), picture.Height(),
+                           picture.Bits())) {
+    case PictureWrite::OpenFailed:
+      // The picture stays until the next capture.
+      report("Invalid filename.");
+      return;
+    case PictureWrite::WriteFailed:
+      report("Failed to save document.");
+      return;
+    case PictureWrite::Written:
+      break;
+  }
+  wait.reset();
+  view->ReleaseImage();
 }

@@ -5,6 +5,9 @@
 #include "platform/Object.h"
 
 class CDocument;
+class CPreviewView;
+class CPrintInfo;
+class QPainter;
 class QWidget;
 
 class CView : public CObject, public CCmdTarget {
@@ -17,6 +20,30 @@ class CView : public CObject, public CCmdTarget {
 
   CDocument* GetDocument() const { return document; }
   void SetDocument(CDocument* newDocument) { document = newDocument; }
+
+  // Printing (ViewPrinting.cpp). The print command prepares the job, then
+  // prints the pages of info through OnPrint between OnBeginPrinting and
+  // OnEndPrinting; the preview shows the same pages in the main frame.
+  virtual void OnFilePrint();
+  virtual void OnFilePrintPreview();
+  virtual bool OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
+  virtual void OnBeginPrinting(QPainter* dc, CPrintInfo* info) {
+    (void)dc;
+    (void)info;
+  }
+  virtual void OnPrint(QPainter* dc, CPrintInfo* info) {
+    (void)dc;
+    (void)info;
+  }
+  virtual void OnEndPrinting(QPainter* dc, CPrintInfo* info) {
+    (void)dc;
+    (void)info;
+  }
+  // Called by the preview when it closes; ends printing and preview mode.
+  virtual void OnEndPrintPreview(CPrintInfo* info, CPreviewView* preview);
+  // The print dialog when printing, the default printer when previewing;
+  // false when cancelled.
+  bool DoPreparePrinting(CPrintInfo* info);
 
  private:
   CDocument* document = nullptr;

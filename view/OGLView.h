@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "platform/BitmapFont.h"
+#include "platform/DIBitmap.h"
 #include "platform/GLSurfaceWindow.h"
 #include "platform/Point.h"
 #include "platform/View.h"
 #include "view/ViewportHost.h"
 
 class CRenderContext;
+struct CPrintPreviewState;
 class CGLContext;
 class COGLLight;
 class COGLMD2;
@@ -70,6 +72,18 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
 
   void CreateScene();
   void ResetCameras();
+
+  // Picture export and printing (OGLViewExport.cpp).
+  bool CaptureImage();
+  void ReleaseImage();
+  void DrawCapturedImage(QPainter* dc);
+  bool OnExportCmdMsg(unsigned id, CCmdUI* ui);
+  void OnFilePrint() override;
+  void OnFilePrintPreview() override;
+  bool OnPreparePrinting(CPrintInfo* info) override;
+  void OnPrint(QPainter* dc, CPrintInfo* info) override;
+  void OnEndPrinting(QPainter* dc, CPrintInfo* info) override;
+  void OnEndPrintPreview(CPrintInfo* info, CPreviewView* preview) override;
 
   // File routing.
   void OpenFile(const std::string& path);
@@ -159,6 +173,8 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   CPoint savedCursorPos;  // screen point the cursor goes back to
   CPoint dragStart;
   CPoint lastPoint;
+  CDIBitmap capturedImage;          // empty when there is none
+  std::unique_ptr<CPrintPreviewState> previewState;
 
  private:
   // Tool and axis commands with their update handlers (OGLViewTools.cpp).

@@ -56,7 +56,7 @@ const NamedView* NamedViewOf(unsigned id) {
 }  // namespace
 
 bool COGLView::OnCmdMsg(unsigned id, CCmdUI* ui) {
-  return OnToolCmdMsg(id, ui) || OnViewCmdMsg(id, ui);
+  return OnToolCmdMsg(id, ui) || OnViewCmdMsg(id, ui) || OnExportCmdMsg(id, ui);
 }
 
 bool COGLView::OnViewCmdMsg(unsigned id, CCmdUI* ui) {

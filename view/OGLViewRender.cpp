@@ -12,6 +12,7 @@
 #include "platform/GL.h"
 #include "platform/GLContext.h"
 #include "platform/HeadlessGLContext.h"
+#include "platform/PrintPreviewState.h"
 #include "platform/Profile.h"
 #include "scene/OGLLight.h"
 #include "scene/OGLScene.h"

@@ -20,10 +20,30 @@ CMenuEntry ViewportTypeMenu() {
 
 const std::vector<CMenuEntry>& MainMenuPopups() {
   static const std::vector<CMenuEntry> popups = {
+      E::Popup("&File", {{ID_FILE_NEW},
+                         {ID_FILE_OPEN},
+                         {ID_FILE_SAVE},
+                         {ID_FILE_SAVE_AS},
+                         E::Separator(),
+                         {ID_FILE_SAVE_IMAGE},
+                         E::Separator(),
+                         {ID_FILE_PRINT},
+                         {ID_FILE_PRINT_PREVIEW},
+                         {ID_FILE_PRINT_SETUP},
+                         E::Separator(),
+                         {ID_FILE_MRU_FILE1},
+                         {ID_FILE_MRU_FILE1 + 1},
+                         {ID_FILE_MRU_FILE1 + 2},
+                         {ID_FILE_MRU_FILE4},
+                         E::Separator(),
+                         {ID_APP_EXIT}}),
       E::Popup("Scene", {{ID_SCENE_CLEAR},
                          E::Popup("Lights", {{ID_LIGHTS_ADD}}),
                          E::Popup("Objects", {{ID_OBJECTS_ADD}})}),
-      E::Popup("&View", {{ID_VIEW_ONE_VIEWPORT},
+      E::Popup("&View", {{ID_VIEW_TOOLBAR},
+                         {ID_VIEW_STATUS_BAR},
+                         E::Separator(),
+                         {ID_VIEW_ONE_VIEWPORT},
                          {ID_VIEW_FOUR_VIEWPORTS},
                          E::Separator(),
                          {ID_VIEW_MOVE_FAST},
@@ -52,6 +72,7 @@ const std::vector<CMenuEntry>& MainMenuPopups() {
                           {ID_AXIS_X},
                           {ID_AXIS_Y},
                           {ID_AXIS_Z}}),
+      E::Popup("&Help", {{ID_APP_ABOUT}}),
   };
   return popups;
 }

@@ -22,7 +22,7 @@ struct CMenuEntry {
   std::vector<CMenuEntry> items;
 };
 
-// The pop-ups of menu 128 after "&File", in menu bar order.
+// The pop-ups of menu 128, in menu bar order.
 const std::vector<CMenuEntry>& MainMenuPopups();
 // The one pop-up of context menu 145 or 146; null for another id.
 const CMenuEntry* ContextMenu(unsigned resourceId);

@@ -86,17 +86,28 @@ TEST_F(AppTest, AFailedModelAddsNothingAndStaysOutOfTheRecentList) {
 TEST_F(AppTest, TheFileMenuOpensListsRecentFilesAndExits) {
   const std::string model = ModelFile("tris.md2", "menu");
   auto app = Start({model});
-  QMenu* file = app->MainFrame()->Window()->menuBar()->findChildren<QMenu*>().value(0);
+  QMenu* file = app->MainFrame()->Window()->menuBar()->actions().value(0)->menu();
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->title(), "&File");
   emit file->aboutToShow();
   QStringList texts;
-  for (QAction* action : file->actions())
-    if (!action->isSeparator()) texts << action->text();
-  EXPECT_EQ(texts, (QStringList{"&Open...", "&1 " + QString::fromStdString(model), "E&xit"}));
+  QAction* recent = nullptr;
+  for (QAction* action : file->actions()) {
+    if (action->isSeparator() || !action->isVisible()) continue;
+    texts << action->text();
+    if (action->text().startsWith("&1")) recent = action;
+  }
+  EXPECT_EQ(texts, (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S",
+                                "Save &As...", "Save Image...", "&Print...\tCtrl+P",
+                                "Print Pre&view", "P&rint Setup...",
+                                "&1 " + QString::fromStdString(model), "E&xit"}));
   // The recent entry opens the model a second time.
-  file->actions()[2]->trigger();
+  ASSERT_NE(recent, nullptr);
+  recent->trigger();
   EXPECT_EQ(app->ActiveView()->scene->objects.size(), 2u);
+  // Exit closes the main window.
+  file->actions().back()->trigger();
+  EXPECT_FALSE(app->MainFrame()->Window()->isVisible());
 }
 
 TEST_F(AppTest, FileOpenAsksForAModelOrArchiveAndOpensTheChoice) {

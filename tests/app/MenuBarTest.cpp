@@ -30,7 +30,7 @@ TEST(MenuBarTest, MenusShowTheFramesOneActionPerCommand) {
   auto app = lvxtest::StartApp();
   QStringList titles;
   for (QAction* action : app->MainFrame()->Window()->menuBar()->actions()) titles << action->text();
-  EXPECT_EQ(titles, (QStringList{"&File", "Scene", "&View", "Camera", "&Tools"}));
+  EXPECT_EQ(titles, (QStringList{"&File", "Scene", "&View", "Camera", "&Tools", "&Help"}));
 
   QMenu* scene = TopMenu(*app, "Scene");
   ASSERT_NE(scene, nullptr);
@@ -39,7 +39,7 @@ TEST(MenuBarTest, MenusShowTheFramesOneActionPerCommand) {
   EXPECT_EQ(scene->actions()[1]->menu()->actions().value(0),
             lvxtest::CommandAction(*app, ID_LIGHTS_ADD));
   EXPECT_EQ(Texts(TopMenu(*app, "&View")),
-            (QStringList{"One Viewport", "Four Viewports", "-", "Move Fast", "-", "Properties",
+            (QStringList{"&Toolbar", "&Status Bar", "-", "One Viewport", "Four Viewports", "-", "Move Fast", "-", "Properties",
                          "Scene Properties", "Color Picker", "-", "Options"}));
   EXPECT_EQ(Texts(TopMenu(*app, "Camera")),
             (QStringList{"Perspective", "Front", "Top", "Right", "Left"}));

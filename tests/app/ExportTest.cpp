@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "app/ChildFrame.h"
+#include "app/MainFrame.h"
+#include "app/OGLApp.h"
+#include "app/OGLDoc.h"
+#include "app/PictureWriter.h"
+#include "core/CommandIds.h"
+#include "platform/CommandRouter.h"
+#include "platform/MessageBox.h"
+#include "platform/PrintInfo.h"
+#include "scene/OGLLight.h"
+#include "scene/OGLScene.h"
+#include "tests/support/AppStart.h"
+#include "tests/support/FileBuilders.h"
+#include "tests/support/ScriptedFileDialog.h"
+#include "tests/support/TestEnvironment.h"
+#include "view/OGLView.h"
+#include "view/OGLViewport.h"
+
+namespace {
+
+constexpr std::size_t kHeaderBytes = 54;
+
+class ExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app = lvxtest::StartApp();
+    view = app->ActiveView();
+    ASSERT_NE(view, nullptr);
+    SetClientSize(640, 480);
+  }
+
+  // Sizes the scene window so that the view's client area is width x height.
+  void SetClientSize(int width, int height) {
+    QWidget* content = view->Widget();
+    QWidget* frame = content->parentWidget();
+    while (frame && !qobject_cast<QMdiSubWindow*>(frame)) frame = frame->parentWidget();
+    ASSERT_NE(frame, nullptr);
+    frame->resize(frame->size() + QSize(width, height) - content->size());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return view->clientWidth == width && view->clientHeight == height; }));
+  }
+
+  bool Run(unsigned id) { return app->MainFrame()->Commands().Execute(id); }
+
+  // What the picture must show: the scene alone, one viewport, nothing of the
+  // editing aids.
+  std::vector<std::uint8_t> CleanFrame() {
+    COGLViewport* active = view->viewports[view->activeViewport];
+    auto* perspective = dynamic_cast<COGLViewport3D*>(active);
+    const int count = view->viewportCount;
+    const bool grid = active->showGrid;
+    const bool axis = perspective && perspective->showAxis;
+    COGLObject* selected = view->scene->selected;
+    view->viewportCount = 1;
+    view->UpdateLayout();
+    active->showGrid = false;
+    if (perspective) perspective->showAxis = false;
+    view->scene->selected = nullptr;
+    const std::uint32_t markers = view->scene->HideLightMarkers();
+    std::vector<std::uint8_t> bits;
+    EXPECT_TRUE(view->RenderToImage(view->clientWidth, view->clientHeight, bits));
+    view->scene->RestoreLightMarkers(markers);
+    view->scene->selected = selected;
+    active->showGrid = grid;
+    if (perspective) perspective->showAxis = axis;
+    view->viewportCount = count;
+    view->UpdateLayout();
+    return bits;
+  }
+
+  static std::vector<std::uint8_t> Pixels(const lvxtest::Bytes& file) {
+    if (file.size() < kHeaderBytes) return {};
+    return {file.begin() + kHeaderBytes, file.end()};
+  }
+
+  std::unique_ptr<COGLApp> app;
+  COGLView* view = nullptr;
+};
+
+TEST_F(ExportTest, SavedPictureIsTheSceneWithoutGridMarkersOrSelection) {
+  auto* perspective = dynamic_cast<COGLViewport3D*>(view->viewports[0]);
+  ASSERT_NE(perspective, nullptr);
+  perspective->showGrid = true;
+  perspective->showAxis = true;
+  COGLLight* light = view->scene->lights[0];
+  view->SetSelection(light);
+  COGLObject* selectedBefore = view->scene->selected;
+  ASSERT_NE(selectedBefore, nullptr);
+  const std::vector<std::uint8_t> expected = CleanFrame();
+  std::vector<std::uint8_t> withAids;
+  ASSERT_TRUE(view->RenderToImage(640, 480, withAids));
+  ASSERT_NE(withAids, expected);  // the aids do show in the scene
+
+  const std::string path = lvxtest::TempPath("scene.bmp");
+  lvxtest::ScriptedFileDialog dialog(path);
+  ASSERT_TRUE(Run(ID_FILE_SAVE_IMAGE));
+  ASSERT_EQ(dialog.Asked().size(), 1u);
+  EXPECT_FALSE(dialog.Asked()[0].IsOpenDialog());
+  EXPECT_EQ(dialog.Asked()[0].DefaultExtension(), "bmp");
+  EXPECT_EQ(dialog.Asked()[0].Flags(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+  EXPECT_EQ(dialog.Asked()[0].Filter().rfind("Image Files (*.bmp)|*.bmp|All Files (*.*)|*.*|", 0),
+            0u);
+
+  const lvxtest::Bytes file = lvxtest::ReadWholeFile(path);
+  EXPECT_EQ(file.size(), kHeaderBytes + 640 * 3 * 480);
+  EXPECT_EQ(Pixels(file), expected);
+  EXPECT_TRUE(lvxtest::MessageTexts().empty());
+  // Everything is back, and the picture is released after a good save.
+  EXPECT_TRUE(perspective->showGrid);
+  EXPECT_TRUE(perspective->showAxis);
+  EXPECT_TRUE(light->marker->visible);
+  EXPECT_EQ(view->scene->selected, selectedBefore);
+  EXPECT_EQ(view->selectedItem, light);
+  EXPECT_TRUE(view->capturedImage.IsEmpty());
+}
+
+TEST_F(ExportTest, AUserHiddenMarkerStaysHidden) {
+  COGLLight* light = view->scene->lights[0];
+  light->marker->visible = false;
+  ASSERT_TRUE(view->CaptureImage());
+  EXPECT_FALSE(light->marker->visible);
+}
+
+TEST_F(ExportTest, FourViewportsSaveTheActiveOneEnlargedAndComeBack) {
+  ASSERT_TRUE(Run(ID_VIEW_FOUR_VIEWPORTS));
+  view->activeViewport = 2;
+  view->viewports[2]->showGrid = false;
+  const std::vector<std::uint8_t> expected = CleanFrame();
+  ASSERT_TRUE(view->CaptureImage());
+  EXPECT_EQ(view->viewportCount, 4);
+  EXPECT_EQ(view->activeViewport, 2);
+  ASSERT_EQ(view->capturedImage.Width(), 640);
+  ASSERT_EQ(view->capturedImage.Height(), 480);
+  const std::uint8_t* bits = view->capturedImage.Bits();
+  EXPECT_EQ(std::vector<std::uint8_t>(bits, bits + expected.size()), expected);
+}
+
+TEST_F(ExportTest, AWindowPartlyOffTheScreenIsCapturedWhole) {
+  const std::vector<std::uint8_t> expected = CleanFrame();
+  QMainWindow* window = app->MainFrame()->Window();
+  window->showNormal();
+  window->setGeometry(900, 700, 800, 700);  // most of it past the screen's corner
+  QTest::qWait(50);
+  ASSERT_TRUE(view->CaptureImage());
+  const std::uint8_t* bits = view->capturedImage.Bits();
+  ASSERT_NE(bits, nullptr);
+  EXPECT_EQ(std::vector<std::uint8_t>(bits, bits + expected.size()), expected);
+  EXPECT_TRUE(lvxtest::MessageTexts().empty());
+}
+
+TEST_F(ExportTest, FailedSavesSayWhyAndLeaveAnExistingFileAlone) {
+  const std::string existing = lvxtest::WriteTempFile("keep.bmp", {'o', 'l', 'd'});
+  const std::string folder = lvxtest::TempPath("locked");
+  std::filesystem::create_directories(folder);
+  const std::string locked = folder + "/keep.bmp";
+  lvxtest::WriteWholeFile(locked, {'o', 'l', 'd'});
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_exec);
+  const bool asRoot = std::ofstream(folder + "/probe").good();
+  struct Case {
+    std::string path;
+    const char* message;
+  };
+  std::vector<Case> cases = {
+      {lvxtest::TempPath("no-such-folder") + "/picture.bmp", "Invalid filename."},
+      {"/dev/full", "Failed to save document."},
+  };
+  if (!asRoot) cases.push_back({locked, "Invalid filename."});  // root writes anywhere
+  for (const Case& c : cases) {
+    lvxtest::ClearMessages();
+    lvxtest::ScriptedFileDialog dialog(c.path);
+    Run(ID_FILE_SAVE_IMAGE);
+    EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{c.message}) << c.path;
+  }
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  EXPECT_EQ(lvxtest::ReadWholeFile(locked), (lvxtest::Bytes{'o', 'l', 'd'}));
+
+  // A write that fails after the file was opened (no pixels to write) leaves
+  // the old file as it was.
+  EXPECT_EQ(WritePictureFile(existing, 1, 1, nullptr), PictureWrite::WriteFailed);
+  EXPECT_EQ(lvxtest::ReadWholeFile(existing), (lvxtest::Bytes{'o', 'l', 'd'}));
+  EXPECT_FALSE(std::filesystem::exists(lvxtest::TempPath("no-such-folder")));
+
+  // A cancelled dialog writes nothing and says nothing.
+  lvxtest::ClearMessages();
+  lvxtest::ScriptedFileDialog cancel(std::nullopt);
+  Run(ID_FILE_SAVE_IMAGE);
+  EXPECT_TRUE(lvxtest::MessageTexts().empty());
+}
+
+TEST_F(ExportTest, ANameEndingInPngWritesPng) {
+  const std::string path = lvxtest::TempPath("scene.PNG");
+  lvxtest::ScriptedFileDialog dialog(path);
+  ASSERT_TRUE(Run(ID_FILE_SAVE_IMAGE));
+  QImage image(QString::fromStdString(path), "png");
+  EXPECT_EQ(image.size(), QSize(640, 480));
+}
+
+TEST_F(ExportTest, PrintingIntoAPdfPutsThePictureOnOnePage) {
+  const std::string pdf = lvxtest::TempPath("scene.pdf");
+  bool asked = false;
+  const PrintDialogScript previous = SetPrintDialogScript([&](QPrinter& printer) {
+    asked = true;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    return true;
+  });
+  lvxtest::SetMessageAnswer(IDOK);  // print into a file when no printer is installed
+  ASSERT_TRUE(Run(ID_FILE_PRINT));
+  SetPrintDialogScript(previous);
+  EXPECT_TRUE(asked);
+  const lvxtest::Bytes bytes = lvxtest::ReadWholeFile(pdf);
+  const std::string text(bytes.begin(), bytes.end());
+  ASSERT_EQ(text.rfind("%PDF", 0), 0u);
+  // One page holding one picture of the window's size.
+  std::size_t pages = 0;
+  for (std::size_t at = text.find("/Type /Page\n"); at != std::string::npos;
+       at = text.find("/Type /Page\n", at + 1))
+    ++pages;
+  EXPECT_EQ(pages, 1u);
+  EXPECT_NE(text.find("/Width 640"), std::string::npos);
+  EXPECT_NE(text.find("/Height 480"), std::string::npos);
+  EXPECT_TRUE(view->capturedImage.IsEmpty());  // released when printing ended
+}
+
+TEST_F(ExportTest, ACancelledPrintDialogPrintsNothing) {
+  const std::string pdf = lvxtest::TempPath("cancelled.pdf");
+  const PrintDialogScript previous = SetPrintDialogScript([&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    return false;
+  });
+  lvxtest::SetMessageAnswer(IDOK);
+  Run(ID_FILE_PRINT);
+  SetPrintDialogScript(previous);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+}  // namespace

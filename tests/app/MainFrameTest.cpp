@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/AboutDlg.h"
+#include "app/ChildFrame.h"
+#include "app/MainFrame.h"
+#include "app/OGLApp.h"
+#include "app/res/ToolBarImages.h"
+#include "core/CommandIds.h"
+#include "core/Hub.h"
+#include "platform/CommandRouter.h"
+#include "platform/PreviewView.h"
+#include "platform/ProgressCtrl.h"
+#include "platform/StatusBar.h"
+#include "platform/ToolBar.h"
+#include "tests/support/AppStart.h"
+#include "tests/support/TestEnvironment.h"
+#include "view/OGLView.h"
+
+namespace {
+
+class MainFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app = lvxtest::StartApp();
+    frame = app->MainFrame();
+    window = frame->Window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  }
+
+  QAction* Action(unsigned id) { return lvxtest::CommandAction(*app, id); }
+  std::string Pane(unsigned id) {
+    return frame->StatusBar().GetPaneText(frame->StatusBar().CommandToIndex(id));
+  }
+  QToolButton* Button(unsigned id) {
+    return qobject_cast<QToolButton*>(frame->ToolBar()->Bar()->widgetForAction(Action(id)));
+  }
+  QMdiSubWindow* SceneWindow() { return frame->MdiArea()->subWindowList().value(0); }
+
+  std::unique_ptr<COGLApp> app;
+  CMainFrame* frame = nullptr;
+  QMainWindow* window = nullptr;
+};
+
+TEST_F(MainFrameTest, ToolBarKeepsSeventeenButtonsInResourceOrder) {
+  const CToolBar& bar = *frame->ToolBar();
+  std::vector<unsigned> ids;
+  for (int i = 0; i < bar.GetCount(); ++i) ids.push_back(bar.GetItemID(i));
+  const std::vector<unsigned> expected = {
+      ID_SCENE_CLEAR,   ID_FILE_OPEN,         ID_FILE_SAVE,           0,
+      ID_TOOL_SELECT,   ID_TOOL_MOVE,         ID_TOOL_ROTATE,         ID_TOOL_SCALE,
+      0,                ID_TOOL_TEXTURE_MOVE, ID_TOOL_TEXTURE_ROTATE, ID_TOOL_TEXTURE_SCALE,
+      0,                ID_TOOL_PAN,          ID_TOOL_ORBIT,          ID_TOOL_ZOOM,
+      ID_TOOL_FOV,      0,                    ID_AXIS_X,              ID_AXIS_Y,
+      ID_AXIS_Z,        0,                    0,                      0};
+  EXPECT_EQ(ids, expected);
+  EXPECT_EQ(bar.GetItemImage(bar.CommandToIndex(ID_TOOL_FOV)), 13);
+  EXPECT_EQ(bar.Bar()->allowedAreas(), Qt::AllToolBarAreas);
+  EXPECT_EQ(window->toolBarArea(bar.Bar()), Qt::TopToolBarArea);
+  // The buttons are the menus' actions, with the tool tips of the string table.
+  EXPECT_EQ(Button(ID_TOOL_TEXTURE_SCALE)->defaultAction(), Action(ID_TOOL_TEXTURE_SCALE));
+  EXPECT_EQ(Action(ID_TOOL_TEXTURE_SCALE)->toolTip(), "ScaleTexture");
+  EXPECT_EQ(Action(ID_TOOL_SELECT)->statusTip(), "Select an Obejct");
+}
+
+TEST_F(MainFrameTest, ImagesAreSharpAtTwiceTheSizeAndDistinct) {
+  const QImage one = ToolBarStrip(1), two = ToolBarStrip(2);
+  EXPECT_EQ(one.size(), QSize(16 * 22, 15));
+  EXPECT_EQ(two.size(), QSize(32 * 22, 30));
+  for (int a = 0; a < kToolBarImageCount; ++a)
+    for (int b = a + 1; b < kToolBarImageCount; ++b)
+      EXPECT_NE(one.copy(a * 16, 0, 16, 15), one.copy(b * 16, 0, 16, 15)) << a << " " << b;
+  const QIcon icon = ToolBarImage(4);
+  EXPECT_EQ(icon.pixmap(QSize(16, 15), 2.0).size(), QSize(32, 30));
+  EXPECT_TRUE(ToolBarImage(22).isNull());
+}
+
+TEST_F(MainFrameTest, AxisButtonsSwitchBetweenTheirTwoImageSets) {
+  const CToolBar& bar = *frame->ToolBar();
+  auto images = [&] {
+    return std::vector<int>{bar.GetItemImage(bar.CommandToIndex(ID_AXIS_X)),
+                            bar.GetItemImage(bar.CommandToIndex(ID_AXIS_Y)),
+                            bar.GetItemImage(bar.CommandToIndex(ID_AXIS_Z))};
+  };
+  EXPECT_TRUE(frame->AxisImagesShown());
+  EXPECT_EQ(images(), (std::vector<int>{14, 15, 16}));
+  const QImage axisX = Action(ID_AXIS_X)->icon().pixmap(QSize(16, 15)).toImage();
+  Hub().ShowScreenButtonImages();
+  EXPECT_EQ(images(), (std::vector<int>{17, 18, 19}));
+  EXPECT_NE(Action(ID_AXIS_X)->icon().pixmap(QSize(16, 15)).toImage(), axisX);
+  Hub().ShowScreenButtonImages();  // already showing
+  EXPECT_FALSE(frame->AxisImagesShown());
+  Hub().ShowAxisButtonImages();
+  EXPECT_EQ(images(), (std::vector<int>{14, 15, 16}));
+}
+
+TEST_F(MainFrameTest, StatusBarShowsReadyPromptsModeAndReadout) {
+  EXPECT_EQ(frame->StatusBar().GetPaneText(0), "Ready");
+  QToolButton* open = Button(ID_FILE_OPEN);
+  ASSERT_NE(open, nullptr);
+  QTest::mouseMove(open);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return frame->StatusBar().GetPaneText(0) != "Ready"; }));
+  EXPECT_EQ(frame->StatusBar().GetPaneText(0), "Open a Model or Pak File");
+  QTest::mouseMove(frame->MdiArea());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return frame->StatusBar().GetPaneText(0) == "Ready"; }));
+
+  // The panes are as wide as the strings that size them, mode before read-out.
+  QLabel* mode = frame->StatusBar().Pane(1);
+  QLabel* readout = frame->StatusBar().Pane(2);
+  EXPECT_GE(mode->width(), mode->fontMetrics().horizontalAdvance("Texture Rotate                "));
+  EXPECT_LT(mode->x(), readout->x());
+  app->ActiveView()->toolMode = 9;
+  app->OnIdle(0);
+  EXPECT_EQ(Pane(ID_INDICATOR_MODE), "Texture Rotate");
+  Hub().SetStatusReadout("X 1.000,  Y 2.000,    Z 3.000");
+  EXPECT_EQ(Pane(ID_INDICATOR_READOUT), "X 1.000,  Y 2.000,    Z 3.000");
+  EXPECT_EQ(ModePaneText(0), "Move");
+  EXPECT_EQ(ModePaneText(10), "FOV");
+  EXPECT_EQ(ModePaneText(11), "");
+}
+
+TEST_F(MainFrameTest, ProgressBarCoversTheRightHalfOfTheMessagePane) {
+  frame->BeginProgress(5, "Loading...");
+  ASSERT_NE(frame->m_pProgressCtrl, nullptr);
+  QProgressBar* bar = frame->m_pProgressCtrl->Bar();
+  QLabel* message = frame->StatusBar().Pane(0);
+  EXPECT_EQ(message->text(), "Loading...");
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->parentWidget(), message);
+  EXPECT_EQ(bar->geometry(), QRect(message->width() / 2, 0, message->width() - message->width() / 2,
+                                   message->height()));
+  EXPECT_EQ(bar->maximum(), 5);
+  Hub().StepProgress();
+  EXPECT_EQ(bar->value(), 1);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  frame->EndProgress();
+  EXPECT_EQ(frame->m_pProgressCtrl, nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(message->text(), "Ready");
+}
+
+TEST_F(MainFrameTest, SaveStaysDisabledAndUnclaimedKeysDoNothing) {
+  frame->Commands().UpdateAll();
+  for (unsigned id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY,
+                      ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE})
+    EXPECT_FALSE(Action(id)->isEnabled()) << id;
+  EXPECT_FALSE(frame->Commands().Execute(ID_FILE_SAVE));
+  for (unsigned id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
+                      ID_FILE_SAVE_IMAGE, ID_FILE_PRINT_SETUP, ID_APP_ABOUT, ID_APP_EXIT})
+    EXPECT_TRUE(Action(id)->isEnabled()) << id;
+  // Ctrl+S reaches the disabled action and nothing else happens.
+  int triggered = 0;
+  QObject::connect(Action(ID_FILE_SAVE), &QAction::triggered, [&] { ++triggered; });
+  QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(triggered, 0);
+  EXPECT_TRUE(lvxtest::MessageTexts().empty());
+}
+
+TEST_F(MainFrameTest, ViewMenuTogglesTheBarsWithCheckMarks) {
+  frame->Commands().UpdateAll();
+  EXPECT_TRUE(Action(ID_VIEW_TOOLBAR)->isChecked());
+  EXPECT_TRUE(Action(ID_VIEW_STATUS_BAR)->isChecked());
+  Action(ID_VIEW_TOOLBAR)->trigger();
+  EXPECT_FALSE(frame->ToolBar()->Bar()->isVisible());
+  EXPECT_FALSE(Action(ID_VIEW_TOOLBAR)->isChecked());
+  Action(ID_VIEW_STATUS_BAR)->trigger();
+  EXPECT_FALSE(window->statusBar()->isVisible());
+  Action(ID_VIEW_TOOLBAR)->trigger();
+  Action(ID_VIEW_STATUS_BAR)->trigger();
+  EXPECT_TRUE(frame->ToolBar()->Bar()->isVisible());
+  EXPECT_TRUE(window->statusBar()->isVisible());
+}
+
+TEST_F(MainFrameTest, SceneWindowCannotBeClosedAndMinimisedDisablesExport) {
+  QMdiSubWindow* scene = SceneWindow();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->pos(), QPoint(0, 0));
+  EXPECT_EQ(scene->size(), QSize(649, 527));
+  EXPECT_FALSE(scene->windowFlags() & Qt::WindowCloseButtonHint);
+  QStringList entries;
+  for (QAction* action : scene->systemMenu()->actions()) entries << action->text().remove('&');
+  for (const QString& entry : entries) {
+    EXPECT_FALSE(entry.contains("Close")) << entry.toStdString();
+    EXPECT_FALSE(entry.contains("Next")) << entry.toStdString();
+  }
+  EXPECT_EQ(entries.size(), 5);
+  scene->close();
+  EXPECT_TRUE(scene->isVisible());
+
+  scene->showMinimized();
+  frame->Commands().UpdateAll();
+  for (unsigned id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_SAVE_IMAGE})
+    EXPECT_FALSE(Action(id)->isEnabled()) << id;
+  EXPECT_FALSE(frame->Commands().Execute(ID_FILE_PRINT));
+  scene->showNormal();
+  frame->Commands().UpdateAll();
+  for (unsigned id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_SAVE_IMAGE})
+    EXPECT_TRUE(Action(id)->isEnabled()) << id;
+}
+
+TEST_F(MainFrameTest, PrintPreviewHidesTheFrameAndClosingEndsItFirst) {
+  ASSERT_TRUE(frame->Commands().Execute(ID_FILE_PRINT_PREVIEW));
+  CPreviewView* preview = frame->PreviewView();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(preview->isVisible());
+  EXPECT_FALSE(frame->MdiArea()->isVisible());
+  EXPECT_FALSE(window->menuBar()->isVisible());
+  EXPECT_FALSE(frame->ToolBar()->Bar()->isVisible());
+  EXPECT_TRUE(window->statusBar()->isVisible());
+  EXPECT_TRUE(Action(ID_FILE_OPEN)->shortcuts().isEmpty());  // the frame's keys rest
+  EXPECT_NE(app->ActiveView()->previewState, nullptr);
+
+  window->close();
+  EXPECT_EQ(frame->PreviewView(), nullptr);
+  EXPECT_EQ(app->ActiveView()->previewState, nullptr);
+  EXPECT_TRUE(app->ActiveView()->capturedImage.IsEmpty());
+  EXPECT_FALSE(window->menuBar()->isHidden());
+  EXPECT_FALSE(frame->ToolBar()->Bar()->isHidden());
+  EXPECT_FALSE(frame->MdiArea()->isHidden());
+  EXPECT_EQ(Action(ID_FILE_OPEN)->shortcut(), QKeySequence("Ctrl+O"));
+}
+
+TEST_F(MainFrameTest, EscapeEndsThePreview) {
+  ASSERT_TRUE(frame->Commands().Execute(ID_FILE_PRINT_PREVIEW));
+  ASSERT_NE(frame->PreviewView(), nullptr);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::keyClick(window, Qt::Key_Escape);
+  EXPECT_EQ(frame->PreviewView(), nullptr);
+  EXPECT_TRUE(window->menuBar()->isVisible());
+}
+
+TEST_F(MainFrameTest, AboutBoxShowsTheViewsOpenGLStrings) {
+  CAboutDlg about(window);
+  about.Open();
+  auto text = [&](int id) {
+    auto* label = qobject_cast<QLabel*>(about.GetDlgItem(id));
+    return label ? label->text().toStdString() : std::string();
+  };
+  EXPECT_EQ(about.windowTitle(), "About LVX");
+  EXPECT_EQ(text(1142).rfind("Version:\t\t", 0), 0u) << text(1142);
+  EXPECT_EQ(text(1143).rfind("Vendor:\t\t", 0), 0u) << text(1143);
+  EXPECT_EQ(text(1144).rfind("Renderer:\t", 0), 0u) << text(1144);
+  EXPECT_GT(text(1142).size(), std::string("Version:\t\t\n").size());
+  EXPECT_EQ(app->ActiveView()->CurrentCount(), 0);
+  // Closing the main window while the box is open leaves nothing current.
+  window->close();
+  about.close();
+  EXPECT_EQ(app->ActiveView()->CurrentCount(), 0);
+}
+
+}  // namespace
