@@ -25,6 +25,9 @@ COGLApp::COGLApp(int& argc, char** argv, std::vector<std::string> files)
 }
 
 COGLApp::~COGLApp() {
+  // No command or update pass may reach the view once its resources are gone:
+  // the windows still signal while they are destroyed.
+  if (mainFrame) mainFrame->Commands().SetRoute({});
   // The frame releases the view's GL resources before the windows go.
   childFrame.reset();
   SetHub(nullptr);

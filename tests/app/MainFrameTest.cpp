@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QOpenGLContext>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTest>
@@ -88,22 +89,28 @@ TEST_F(MainFrameTest, ImagesAreSharpAtTwiceTheSizeAndDistinct) {
 }
 
 TEST_F(MainFrameTest, AxisButtonsSwitchBetweenTheirTwoImageSets) {
+  app.reset();
+  app = lvxtest::StartApp({LVX_SAMPLES_DIR "/rivet.md2"});  // selected: every tool works
+  frame = app->MainFrame();
   const CToolBar& bar = *frame->ToolBar();
   auto images = [&] {
     return std::vector<int>{bar.GetItemImage(bar.CommandToIndex(ID_AXIS_X)),
                             bar.GetItemImage(bar.CommandToIndex(ID_AXIS_Y)),
                             bar.GetItemImage(bar.CommandToIndex(ID_AXIS_Z))};
   };
+  const std::vector<int> axes = {14, 15, 16}, screen = {17, 18, 19};
   EXPECT_TRUE(frame->AxisImagesShown());
-  EXPECT_EQ(images(), (std::vector<int>{14, 15, 16}));
+  EXPECT_EQ(images(), axes);
   const QImage axisX = Action(ID_AXIS_X)->icon().pixmap(QSize(16, 15)).toImage();
-  Hub().ShowScreenButtonImages();
-  EXPECT_EQ(images(), (std::vector<int>{17, 18, 19}));
+  ASSERT_TRUE(frame->Commands().Execute(ID_TOOL_MOVE));
+  EXPECT_EQ(images(), screen);
   EXPECT_NE(Action(ID_AXIS_X)->icon().pixmap(QSize(16, 15)).toImage(), axisX);
-  Hub().ShowScreenButtonImages();  // already showing
+  ASSERT_TRUE(frame->Commands().Execute(ID_TOOL_PAN));
+  EXPECT_EQ(images(), screen);
   EXPECT_FALSE(frame->AxisImagesShown());
-  Hub().ShowAxisButtonImages();
-  EXPECT_EQ(images(), (std::vector<int>{14, 15, 16}));
+  ASSERT_TRUE(frame->Commands().Execute(ID_TOOL_ROTATE));
+  EXPECT_EQ(images(), axes);
+  EXPECT_EQ(Action(ID_AXIS_X)->icon().pixmap(QSize(16, 15)).toImage(), axisX);
 }
 
 TEST_F(MainFrameTest, StatusBarShowsReadyPromptsModeAndReadout) {
@@ -121,9 +128,9 @@ TEST_F(MainFrameTest, StatusBarShowsReadyPromptsModeAndReadout) {
   QLabel* readout = frame->StatusBar().Pane(2);
   EXPECT_GE(mode->width(), mode->fontMetrics().horizontalAdvance("Texture Rotate                "));
   EXPECT_LT(mode->x(), readout->x());
-  app->ActiveView()->toolMode = 9;
+  ASSERT_TRUE(frame->Commands().Execute(ID_TOOL_ORBIT));
   app->OnIdle(0);
-  EXPECT_EQ(Pane(ID_INDICATOR_MODE), "Texture Rotate");
+  EXPECT_EQ(Pane(ID_INDICATOR_MODE), "Orbit");
   Hub().SetStatusReadout("X 1.000,  Y 2.000,    Z 3.000");
   EXPECT_EQ(Pane(ID_INDICATOR_READOUT), "X 1.000,  Y 2.000,    Z 3.000");
   EXPECT_EQ(ModePaneText(0), "Move");
@@ -230,6 +237,13 @@ TEST_F(MainFrameTest, PrintPreviewHidesTheFrameAndClosingEndsItFirst) {
   EXPECT_FALSE(frame->ToolBar()->Bar()->isHidden());
   EXPECT_FALSE(frame->MdiArea()->isHidden());
   EXPECT_EQ(Action(ID_FILE_OPEN)->shortcut(), QKeySequence("Ctrl+O"));
+}
+
+TEST_F(MainFrameTest, TheProgramEndsSafelyWhilePrintPreviewShows) {
+  ASSERT_TRUE(frame->Commands().Execute(ID_FILE_PRINT_PREVIEW));
+  ASSERT_NE(frame->PreviewView(), nullptr);
+  app.reset();  // the scene window goes first; nothing may reach its released view
+  EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
 }
 
 TEST_F(MainFrameTest, EscapeEndsThePreview) {
