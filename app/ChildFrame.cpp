@@ -1,7 +1,6 @@
 #include "app/ChildFrame.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 
@@ -9,19 +8,6 @@
 #include "view/OGLView.h"
 
 namespace {
-// The user cannot close the scene window; it goes with the program.
-class CCloseRefuser : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
-    event->ignore();
-    return true;
-  }
-};
-
 // Restore, Move, Size, Minimize and Maximize stay; Close and whatever else
 // Qt adds (Stay on Top) go, with the separators.
 void TrimSystemMenu(QMdiSubWindow* window) {
@@ -48,7 +34,7 @@ bool CChildFrame::Create(CMDIFrameWnd* frame, COGLView* newView) {
   Window()->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinMaxButtonsHint);
   TrimSystemMenu(Window());
-  Window()->installEventFilter(new CCloseRefuser(Window()));
+  RefuseClose();
   Window()->show();
   return true;
 }

@@ -1,5 +1,6 @@
 #include "app/PictureWriter.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -28,10 +29,15 @@ bool WriteBMPTo(int fd, int width, int height, const std::uint8_t* bits) {
   return std::fclose(file) == 0 && written;
 }
 
-bool WritePNGTo(QIODevice& device, int width, int height, const std::uint8_t* bits) {
+bool WritePNGTo(QFileDevice& file, int width, int height, const std::uint8_t* bits) {
   const QImage image = DIBitsToImage(width, height, bits);
-  QImageWriter writer(&device, "png");
-  return !image.isNull() && writer.write(image);
+  if (image.isNull()) return false;
+  // The PNG encoder does not see a device's write errors, so it encodes into
+  // memory and the bytes are written and flushed here, where failures show.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !QImageWriter(&buffer, "png").write(image)) return false;
+  return file.write(bytes) == bytes.size() && file.flush();
 }
 
 // A device or pipe cannot be replaced by a renamed file: it is written in place.

@@ -1,9 +1,25 @@
 #include "platform/MDIChildWnd.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "platform/DisabledCloseBoxStyle.h"
 #include "platform/MDIFrameWnd.h"
+
+namespace {
+class CCloseRefuser : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
+    event->ignore();
+    return true;
+  }
+};
+}  // namespace
 
 CMDIChildWnd::~CMDIChildWnd() = default;
 
@@ -24,3 +40,11 @@ std::string CMDIChildWnd::GetWindowText() const {
 }
 
 bool CMDIChildWnd::IsIconic() const { return window && window->isMinimized(); }
+
+void CMDIChildWnd::RefuseClose() {
+  if (window == nullptr) return;
+  window->installEventFilter(new CCloseRefuser(window));
+  auto* style = new CDisabledCloseBoxStyle();
+  style->setParent(window);
+  window->setStyle(style);
+}

@@ -20,6 +20,9 @@ class CMDIChildWnd : public CCmdTarget {
   void SetWindowText(const std::string& text);
   std::string GetWindowText() const;
   bool IsIconic() const;
+  // The user cannot close the window: close requests are refused and the
+  // caption's close box is greyed out and ignores the mouse.
+  void RefuseClose();
   QMdiSubWindow* Window() const { return window; }
 
  private:

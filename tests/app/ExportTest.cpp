@@ -3,9 +3,12 @@
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTest>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
 
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
@@ -242,6 +245,104 @@ TEST_F(ExportTest, ACancelledPrintDialogPrintsNothing) {
   lvxtest::SetMessageAnswer(IDOK);
   Run(ID_FILE_PRINT);
   SetPrintDialogScript(previous);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// A file size limit makes every write past it fail, the way a full disk does.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limit = saved;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, handler);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved{};
+  void (*handler)(int);
+};
+
+TEST_F(ExportTest, ADiskThatFillsUpMidwayLeavesTheOldFileByteForByte) {
+  for (const char* name : {"keep.bmp", "keep.png"}) {
+    const std::string folder = lvxtest::TempPath("full");
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/" + name;
+    const lvxtest::Bytes old = {'o', 'l', 'd', 0, 0xff};
+    lvxtest::WriteWholeFile(path, old);
+    lvxtest::ClearMessages();
+    lvxtest::ScriptedFileDialog dialog(path);
+    {
+      FileSizeLimit limit(64);
+      Run(ID_FILE_SAVE_IMAGE);
+    }
+    EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{"Failed to save document."})
+        << name;
+    EXPECT_EQ(lvxtest::ReadWholeFile(path), old) << name;
+    // Nor is a half-written temporary file left beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1)
+        << name;
+  }
+}
+
+TEST_F(ExportTest, WhenThePictureCannotBeMadeNothingIsWrittenOrPrinted) {
+  view->clientWidth = 0;  // a window with no client area to draw
+  const std::string path = lvxtest::TempPath("none.bmp");
+  lvxtest::ScriptedFileDialog dialog(path);
+  bool printDialogShown = false;
+  const PrintDialogScript previous = SetPrintDialogScript([&](QPrinter&) {
+    printDialogShown = true;
+    return false;
+  });
+  for (unsigned id : {ID_FILE_SAVE_IMAGE, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW}) {
+    lvxtest::ClearMessages();
+    Run(id);
+    EXPECT_EQ(lvxtest::MessageTexts(),
+              std::vector<std::string>{"The picture of the scene could not be made."})
+        << id;
+  }
+  SetPrintDialogScript(previous);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(printDialogShown);
+  EXPECT_EQ(app->MainFrame()->PreviewView(), nullptr);
+}
+
+TEST_F(ExportTest, WithoutAPrinterPrintingSaysSoAndACancelPrintsNothing) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  bool printDialogShown = false;
+  const PrintDialogScript previous = SetPrintDialogScript([&](QPrinter&) {
+    printDialogShown = true;
+    return true;
+  });
+  lvxtest::SetMessageAnswer(IDCANCEL);
+  Run(ID_FILE_PRINT);
+  SetPrintDialogScript(previous);
+  ASSERT_EQ(lvxtest::Messages().size(), 1u);
+  EXPECT_EQ(lvxtest::Messages()[0].text,
+            "No printer is installed. Print the picture into a PDF file instead?");
+  EXPECT_FALSE(printDialogShown);
+}
+
+TEST_F(ExportTest, APrintJobThatCannotStartSaysSo) {
+  const std::string pdf = lvxtest::TempPath("no-such-folder") + "/scene.pdf";
+  const PrintDialogScript previous = SetPrintDialogScript([&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    return true;
+  });
+  lvxtest::SetMessageAnswer(IDOK);  // print into a file when no printer is installed
+  Run(ID_FILE_PRINT);
+  SetPrintDialogScript(previous);
+  ASSERT_FALSE(lvxtest::MessageTexts().empty());
+  EXPECT_EQ(lvxtest::MessageTexts().back(), "The print job could not be started.");
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 

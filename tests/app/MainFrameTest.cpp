@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -10,6 +11,7 @@
 #include <QOpenGLContext>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -117,11 +119,14 @@ TEST_F(MainFrameTest, StatusBarShowsReadyPromptsModeAndReadout) {
   EXPECT_EQ(frame->StatusBar().GetPaneText(0), "Ready");
   QToolButton* open = Button(ID_FILE_OPEN);
   ASSERT_NE(open, nullptr);
-  QTest::mouseMove(open);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return frame->StatusBar().GetPaneText(0) != "Ready"; }));
+  // The pointer entering and leaving the button, sent to it directly: other
+  // test programs' windows may lie under the real pointer.
+  QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), open->mapToGlobal(QPointF(2, 2)));
+  QCoreApplication::sendEvent(open, &enter);
   EXPECT_EQ(frame->StatusBar().GetPaneText(0), "Open a Model or Pak File");
-  QTest::mouseMove(frame->MdiArea());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return frame->StatusBar().GetPaneText(0) == "Ready"; }));
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(open, &leave);
+  EXPECT_EQ(frame->StatusBar().GetPaneText(0), "Ready");
 
   // The panes are as wide as the strings that size them, mode before read-out.
   QLabel* mode = frame->StatusBar().Pane(1);
@@ -205,6 +210,21 @@ TEST_F(MainFrameTest, SceneWindowCannotBeClosedAndMinimisedDisablesExport) {
   EXPECT_EQ(entries.size(), 5);
   scene->close();
   EXPECT_TRUE(scene->isVisible());
+  // The caption's close box is there (Qt draws one with every system menu)
+  // but is no close box to the mouse.
+  QStyleOptionTitleBar caption;
+  caption.initFrom(scene);
+  caption.rect = QRect(0, 0, scene->width(),
+                       scene->style()->pixelMetric(QStyle::PM_TitleBarHeight, &caption, scene));
+  caption.subControls = QStyle::SC_All;
+  caption.titleBarFlags = scene->windowFlags();
+  const QRect box = scene->style()->subControlRect(QStyle::CC_TitleBar, &caption,
+                                                   QStyle::SC_TitleBarCloseButton, scene);
+  ASSERT_FALSE(box.isEmpty());
+  EXPECT_NE(scene->style()->hitTestComplexControl(QStyle::CC_TitleBar, &caption, box.center(),
+                                                  scene),
+            QStyle::SC_TitleBarCloseButton);
+  EXPECT_NE(scene->style(), window->style());
 
   scene->showMinimized();
   frame->Commands().UpdateAll();
@@ -218,7 +238,11 @@ TEST_F(MainFrameTest, SceneWindowCannotBeClosedAndMinimisedDisablesExport) {
 }
 
 TEST_F(MainFrameTest, PrintPreviewHidesTheFrameAndClosingEndsItFirst) {
+  QWidget floating(window, Qt::Tool);  // a floating window that is open
+  floating.show();
+  QWidget closedWindow(window, Qt::Tool);
   ASSERT_TRUE(frame->Commands().Execute(ID_FILE_PRINT_PREVIEW));
+  EXPECT_TRUE(floating.isHidden());
   CPreviewView* preview = frame->PreviewView();
   ASSERT_NE(preview, nullptr);
   EXPECT_TRUE(preview->isVisible());
@@ -237,6 +261,8 @@ TEST_F(MainFrameTest, PrintPreviewHidesTheFrameAndClosingEndsItFirst) {
   EXPECT_FALSE(frame->ToolBar()->Bar()->isHidden());
   EXPECT_FALSE(frame->MdiArea()->isHidden());
   EXPECT_EQ(Action(ID_FILE_OPEN)->shortcut(), QKeySequence("Ctrl+O"));
+  EXPECT_FALSE(floating.isHidden());
+  EXPECT_TRUE(closedWindow.isHidden());
 }
 
 TEST_F(MainFrameTest, TheProgramEndsSafelyWhilePrintPreviewShows) {
