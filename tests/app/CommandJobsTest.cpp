@@ -100,6 +100,24 @@ TEST(InfoJobTest, LoadsNoWindowPlatformNorGLDriverAndLeavesTheDebugLogAlone) {
   EXPECT_EQ(lvxtest::ReadWholeFile(log), (lvxtest::Bytes{'o', 'l', 'd'}));
 }
 
+TEST(InfoJobTest, EntriesAndJsonLoadNoWindowPlatformEither) {
+  const std::string pk3 = lvxtest::WriteTempFile(
+      "quiet.pk3",
+      lvxtest::BuildZip(
+          {{"models/a/tris.md2", lvxtest::TriangleModel().AddSkin("models/a/skin.png").Build()},
+           {"models/a/skin.png", lvxtest::EncodePicture(4, 4, lvxtest::PatternPixel, "png")}}));
+  const RunResult run = Lumivex({"--info", "--json", Q(pk3), "--entry", "models/a/tris.md2"},
+                                {{"LD_DEBUG", "files"}});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const QJsonArray printed = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).array();
+  ASSERT_EQ(printed.size(), 1) << run.out;
+  const QJsonArray skins = printed[0].toObject()["skins"].toArray();
+  ASSERT_EQ(skins.size(), 1) << run.out;
+  EXPECT_TRUE(skins[0].toObject()["found"].toBool()) << run.out;
+  for (const char* library : {"libqoffscreen", "libqxcb", "libEGL_mesa", "swrast_dri"})
+    EXPECT_EQ(run.err.find(library), std::string::npos) << library;
+}
+
 TEST(InfoJobTest, SaysWhichSkinsAreMissing) {
   const std::string path = ModelWithSkin("bare", false);
   const RunResult run = Lumivex({"--info", Q(path)});
