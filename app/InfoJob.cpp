@@ -35,6 +35,8 @@ CModelFacts ModelFacts(const COGLMD2& model) {
   facts.name = model.name;
   facts.frames = model.frameCount;
   CountCommands(model, facts.glcommands, facts.triangles);
+  // A model without usable strips and fans is drawn from its triangle list.
+  if (model.triangleCorners) facts.triangles = model.triangleCount;
   for (const auto& animation : model.animations)
     facts.animations.push_back({animation->name, animation->firstFrame, animation->frameCount});
   for (std::size_t i = 0; i < model.skinNames.size(); ++i)

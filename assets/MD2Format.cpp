@@ -1,9 +1,6 @@
 #include "assets/MD2Format.h"
 
 #include <bit>
-#include <cstring>
-
-#include "assets/MD2Normals.h"
 
 static_assert(std::endian::native == std::endian::little,
               "MD2 data is little-endian and is used in place");
@@ -12,6 +9,12 @@ namespace {
 // True when [offset, offset + size) lies inside [0, modelSize).
 bool IsInside(std::int64_t offset, std::int64_t size, std::int64_t modelSize) {
   return offset >= 0 && size >= 0 && offset <= modelSize && size <= modelSize - offset;
+}
+
+std::int32_t Unsigned16(const std::uint8_t* bytes) { return bytes[0] | (bytes[1] << 8); }
+
+std::int32_t Signed16(const std::uint8_t* bytes) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(Unsigned16(bytes)));
 }
 }  // namespace
 
@@ -26,19 +29,30 @@ bool HasMD2Identity(const MD2Header& header) {
 }
 
 bool IsMD2LayoutInside(const MD2Header& header, std::int64_t modelSize) {
-  if (header.skinCount < 0 || header.vertexCount < 0 || header.glCommandCount < 0 ||
-      header.frameCount < 1)
-    return false;
+  if (header.skinCount < 0 || header.vertexCount < 0 || header.frameCount < 1) return false;
   const std::int64_t leastFrameSize =
       kMD2FrameVertexOffset + std::int64_t{kMD2VertexSize} * header.vertexCount;
   if (header.frameSize < leastFrameSize) return false;
   if (header.skinCount > 0 &&
       !IsInside(header.skinOffset, std::int64_t{kMD2SkinNameSize} * header.skinCount, modelSize))
     return false;
-  if (header.glCommandCount > 0 &&
-      !IsInside(header.glCommandOffset, std::int64_t{4} * header.glCommandCount, modelSize))
-    return false;
   return IsInside(header.frameOffset, std::int64_t{header.frameSize} * header.frameCount,
+                  modelSize);
+}
+
+bool IsMD2CommandListInside(const MD2Header& header, std::int64_t modelSize) {
+  if (header.glCommandCount < 0) return false;
+  return header.glCommandCount == 0 ||
+         IsInside(header.glCommandOffset, std::int64_t{4} * header.glCommandCount, modelSize);
+}
+
+bool IsMD2TriangleListInside(const MD2Header& header, std::int64_t modelSize) {
+  if (header.triangleCount < 0 || header.texCoordCount < 0) return false;
+  if (header.triangleCount == 0) return true;
+  return header.skinWidth > 0 && header.skinHeight > 0 &&
+         IsInside(header.triangleOffset, std::int64_t{kMD2TriangleSize} * header.triangleCount,
+                  modelSize) &&
+         IsInside(header.texCoordOffset, std::int64_t{kMD2TexCoordSize} * header.texCoordCount,
                   modelSize);
 }
 
@@ -58,12 +72,46 @@ bool AreMD2CommandsValid(const std::int32_t* words, std::int32_t wordCount,
   return true;
 }
 
-bool AreMD2NormalsValid(const std::uint8_t* frames, std::int32_t frameCount, std::int32_t frameSize,
-                        std::int32_t vertexCount) {
-  for (std::int64_t f = 0; f < frameCount; ++f) {
-    const std::uint8_t* vertex = frames + f * frameSize + kMD2FrameVertexOffset;
-    for (std::int32_t k = 0; k < vertexCount; ++k, vertex += kMD2VertexSize)
-      if (vertex[3] >= kMD2NormalCount) return false;
+bool HasMD2Commands(const std::int32_t* words, std::int32_t wordCount) {
+  return wordCount > 0 && words[0] != 0;
+}
+
+std::vector<MD2TriangleVertices> MD2CommandTriangles(const std::int32_t* words,
+                                                     std::int32_t wordCount) {
+  std::vector<MD2TriangleVertices> triangles;
+  std::int64_t p = 0;
+  while (p < wordCount) {
+    const std::int64_t count = words[p++];
+    if (count == 0) break;
+    const bool fan = count < 0;
+    const std::int64_t vertices = fan ? -count : count;
+    const auto index = [&](std::int64_t i) { return words[p + 3 * i + 2]; };
+    for (std::int64_t i = 0; i + 2 < vertices; ++i) {
+      if (fan)
+        triangles.push_back({index(0), index(i + 1), index(i + 2)});
+      else if (i % 2 == 0)
+        triangles.push_back({index(i), index(i + 1), index(i + 2)});
+      else  // OpenGL turns every other strip triangle round to keep the winding
+        triangles.push_back({index(i + 1), index(i), index(i + 2)});
+    }
+    p += 3 * vertices;
+  }
+  return triangles;
+}
+
+bool DecodeMD2Triangles(const std::uint8_t* triangles, const std::uint8_t* texCoords,
+                        const MD2Header& header, MD2Corner* corners) {
+  const float width = static_cast<float>(header.skinWidth);
+  const float height = static_cast<float>(header.skinHeight);
+  for (std::int64_t i = 0; i < header.triangleCount; ++i) {
+    const std::uint8_t* triangle = triangles + i * kMD2TriangleSize;
+    for (int corner = 0; corner < 3; ++corner) {
+      const std::int32_t vertex = Unsigned16(triangle + 2 * corner);
+      const std::int32_t texCoord = Unsigned16(triangle + 6 + 2 * corner);
+      if (vertex >= header.vertexCount || texCoord >= header.texCoordCount) return false;
+      const std::uint8_t* st = texCoords + std::int64_t{kMD2TexCoordSize} * texCoord;
+      corners[3 * i + corner] = {Signed16(st) / width, Signed16(st + 2) / height, vertex};
+    }
   }
   return true;
 }

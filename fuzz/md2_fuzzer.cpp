@@ -1,4 +1,5 @@
-// Feeds MD2 models to the reader, then plays and draws what it accepted. An
+// Feeds MD2 models to the reader, then plays and draws what it accepted, from
+// its GL commands or its triangle list, with table or computed normals. An
 // input that starts with "PACK" is taken as a pak archive whose entries are
 // loaded as models (their skins looked up in the same archive); anything else
 // is one model read from memory. No GL context is current, so the GL calls
@@ -7,9 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "scene/OGLMD2.h"
 #include "assets/OGLPakFile.h"
 #include "fuzz/FuzzSupport.h"
+#include "scene/OGLMD2.h"
 
 namespace {
 

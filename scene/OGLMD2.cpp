@@ -7,8 +7,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "assets/MD2Format.h"
-#include "assets/MD2Normals.h"
 #include "assets/OGLPakFile.h"
 #include "assets/SkinLookup.h"
 #include "core/FileExtension.h"
@@ -45,30 +43,50 @@ bool RefuseFile() {
 }
 
 template <class T>
-std::unique_ptr<T[], COGLMD2::FreeBlock> AllocBlock(std::int64_t count) {
-  return std::unique_ptr<T[], COGLMD2::FreeBlock>(
-      static_cast<T*>(AllocOrAbort(static_cast<std::size_t>(count) * sizeof(T))));
+using Block = std::unique_ptr<T[], COGLMD2::FreeBlock>;
+
+template <class T>
+Block<T> AllocBlock(std::int64_t count) {
+  return Block<T>(static_cast<T*>(AllocOrAbort(static_cast<std::size_t>(count) * sizeof(T))));
 }
 
-// Decodes the packed vertices of one frame into model coordinates.
-class CFrameVertices {
+// The GL command words when they lie inside the model and pass the checks.
+bool ReadCommands(std::FILE* file, std::int64_t base, const MD2Header& header,
+                  std::int64_t modelSize, Block<std::int32_t>& commands) {
+  if (!IsMD2CommandListInside(header, modelSize)) return false;
+  commands = AllocBlock<std::int32_t>(header.glCommandCount);
+  return ReadAt(file, base + header.glCommandOffset, commands.get(),
+                sizeof(std::int32_t) * header.glCommandCount) &&
+         AreMD2CommandsValid(commands.get(), header.glCommandCount, header.vertexCount);
+}
+
+// The triangle list's corners when the list lies inside the model and every
+// index names a vertex and a texture coordinate.
+bool ReadTriangles(std::FILE* file, std::int64_t base, const MD2Header& header,
+                   std::int64_t modelSize, Block<MD2Corner>& corners) {
+  if (!IsMD2TriangleListInside(header, modelSize)) return false;
+  std::vector<std::uint8_t> triangles(std::size_t{kMD2TriangleSize} * header.triangleCount);
+  std::vector<std::uint8_t> texCoords(std::size_t{kMD2TexCoordSize} * header.texCoordCount);
+  corners = AllocBlock<MD2Corner>(std::int64_t{3} * header.triangleCount);
+  return ReadAt(file, base + header.triangleOffset, triangles.data(), triangles.size()) &&
+         ReadAt(file, base + header.texCoordOffset, texCoords.data(), texCoords.size()) &&
+         DecodeMD2Triangles(triangles.data(), texCoords.data(), header, corners.get());
+}
+
+// A frame to draw from, with the normals computed for it where it has any.
+class CDrawnFrame {
  public:
-  explicit CFrameVertices(const std::uint8_t* frame) : vertices(frame + kMD2FrameVertexOffset) {
-    std::memcpy(scale, frame, sizeof scale);
-    std::memcpy(translate, frame + 12, sizeof translate);
-  }
-  void Position(std::int32_t k, float out[3]) const {
-    const std::uint8_t* packed = vertices + std::int64_t{kMD2VertexSize} * k;
-    for (int axis = 0; axis < 3; ++axis) out[axis] = packed[axis] * scale[axis] + translate[axis];
-  }
+  CDrawnFrame(const std::uint8_t* frame, const std::array<float, 3>* computed)
+      : vertices(frame), computed(computed) {}
+  void Position(std::int32_t k, float out[3]) const { vertices.Position(k, out); }
   const float* Normal(std::int32_t k) const {
-    return kMD2Normals[vertices[std::int64_t{kMD2VertexSize} * k + 3]];
+    const std::uint8_t index = vertices.NormalIndex(k);
+    return index < kMD2NormalCount ? kMD2Normals[index] : computed[k].data();
   }
 
  private:
-  float scale[3];
-  float translate[3];
-  const std::uint8_t* vertices;
+  CMD2Frame vertices;
+  const std::array<float, 3>* computed;
 };
 
 }  // namespace
@@ -124,17 +142,40 @@ bool COGLMD2::Read(std::FILE* file, std::int64_t base, std::int64_t modelSize) {
   // Everything is read and checked before the model changes; the sizes are
   // known to lie inside the model's bytes, so no claim reaches the allocator.
   std::vector<std::uint8_t> skinNameBytes(std::size_t{kMD2SkinNameSize} * header.skinCount);
-  auto commands = AllocBlock<std::int32_t>(header.glCommandCount);
   auto frameBytes = AllocBlock<std::uint8_t>(std::int64_t{header.frameSize} * header.frameCount);
   if (!ReadAt(file, base + header.skinOffset, skinNameBytes.data(), skinNameBytes.size()) ||
-      !ReadAt(file, base + header.glCommandOffset, commands.get(),
-              sizeof(std::int32_t) * header.glCommandCount) ||
       !ReadAt(file, base + header.frameOffset, frameBytes.get(),
-              std::size_t(header.frameSize) * header.frameCount) ||
-      !AreMD2CommandsValid(commands.get(), header.glCommandCount, header.vertexCount) ||
-      !AreMD2NormalsValid(frameBytes.get(), header.frameCount, header.frameSize,
-                          header.vertexCount))
+              std::size_t(header.frameSize) * header.frameCount))
     return RefuseFile();
+  // Drawn from the GL commands when they pass the checks and hold a strip or
+  // fan; else from the triangle list, which must pass them. Many real models
+  // carry no commands, some carry broken ones.
+  Block<std::int32_t> commands;
+  const bool commandsValid = ReadCommands(file, base, header, modelSize, commands);
+  if (!commandsValid) commands.reset();
+  const bool drawsCommands = commandsValid && HasMD2Commands(commands.get(), header.glCommandCount);
+  Block<MD2Corner> corners;
+  if (!drawsCommands) {
+    // With neither list, only an empty but sound command list loads.
+    const bool trianglesNeeded = header.triangleCount != 0 || !commandsValid;
+    if (trianglesNeeded &&
+        (header.triangleCount == 0 || !ReadTriangles(file, base, header, modelSize, corners)))
+      return RefuseFile();
+  }
+  CMD2ComputedNormals normals;
+  if (CMD2ComputedNormals::AreNeeded(frameBytes.get(), header.frameCount, header.frameSize,
+                                     header.vertexCount)) {
+    std::vector<MD2TriangleVertices> drawn;
+    if (drawsCommands) {
+      drawn = MD2CommandTriangles(commands.get(), header.glCommandCount);
+    } else {
+      for (std::int64_t i = 0; corners && i < header.triangleCount; ++i)
+        drawn.push_back(
+            {corners[3 * i].vertex, corners[3 * i + 1].vertex, corners[3 * i + 2].vertex});
+    }
+    normals.Compute(frameBytes.get(), header.frameCount, header.frameSize, header.vertexCount,
+                    drawn);
+  }
 
   FreeData();
   skinCount = header.skinCount;
@@ -153,12 +194,16 @@ bool COGLMD2::Read(std::FILE* file, std::int64_t base, std::int64_t modelSize) {
   else
     texture = skins.front().get();
 
-  glCommandCount = header.glCommandCount;
+  glCommandCount = commandsValid ? header.glCommandCount : 0;
   glCommands = std::move(commands);
+  triangleCount = corners ? header.triangleCount : 0;
+  triangleCorners = std::move(corners);
   Hub().StepProgress();
   frameCount = header.frameCount;
   frameSize = header.frameSize;
+  vertexCount = header.vertexCount;
   frames = std::move(frameBytes);
+  computedNormals = std::move(normals);
   Hub().StepProgress();
 
   BuildAnimations();
@@ -305,6 +350,10 @@ void COGLMD2::FreeData() {
   frameCount = 0;
   glCommands.reset();
   glCommandCount = 0;
+  triangleCorners.reset();
+  triangleCount = 0;
+  vertexCount = 0;
+  computedNormals.Clear();
   for (const auto& skin : skins)
     if (texture == skin.get()) texture = nullptr;
   skins.clear();
@@ -315,9 +364,8 @@ void COGLMD2::FreeData() {
   currentAnimation = nullptr;
 }
 
-const std::uint8_t* COGLMD2::FrameAt(std::int64_t index) const {
-  index = std::clamp<std::int64_t>(index, 0, frameCount - 1);
-  return frames.get() + index * frameSize;
+std::int64_t COGLMD2::ClampedFrame(std::int64_t index) const {
+  return std::clamp<std::int64_t>(index, 0, frameCount - 1);
 }
 
 void COGLMD2::ApplyModelTransform() const {
@@ -329,11 +377,38 @@ void COGLMD2::DrawFrame() {
   std::fill(std::begin(boundsMin), std::end(boundsMin), 0.0f);
   std::fill(std::begin(boundsMax), std::end(boundsMax), 0.0f);
   if (currentAnimation == nullptr || frames == nullptr) return;
-  const CFrameVertices a(FrameAt(std::int64_t{currentAnimation->firstFrame} + currentFrame));
-  const CFrameVertices b(FrameAt(std::int64_t{currentAnimation->firstFrame} + nextFrame));
+  const std::int64_t indexA =
+      ClampedFrame(std::int64_t{currentAnimation->firstFrame} + currentFrame);
+  const std::int64_t indexB = ClampedFrame(std::int64_t{currentAnimation->firstFrame} + nextFrame);
+  const CDrawnFrame a(frames.get() + indexA * frameSize, computedNormals.ForFrame(indexA));
+  const CDrawnFrame b(frames.get() + indexB * frameSize, nullptr);
   const float f = fraction;
-  // The commands were checked at load: counts stay inside the words and every
+  const auto drawVertex = [&](const MD2Corner& corner) {
+    float pa[3], pb[3];
+    a.Position(corner.vertex, pa);
+    b.Position(corner.vertex, pb);
+    float point[3];
+    for (int axis = 0; axis < 3; ++axis) point[axis] = pa[axis] + (pb[axis] - pa[axis]) * f;
+    // The model's axes turned into OpenGL's.
+    const float drawn[3] = {point[1], -point[2], -point[0]};
+    const float* n = a.Normal(corner.vertex);
+    glNormal3f(n[1], -n[2], -n[0]);
+    glTexCoord2f(corner.s, -corner.t);
+    glVertex3f(drawn[0], drawn[1], drawn[2]);
+    for (int axis = 0; axis < 3; ++axis) {
+      boundsMin[axis] = std::min(boundsMin[axis], drawn[axis]);
+      boundsMax[axis] = std::max(boundsMax[axis], drawn[axis]);
+    }
+  };
+  // Both lists were checked at load: counts stay inside the words and every
   // index names a vertex of the frames.
+  if (triangleCorners != nullptr) {
+    glBegin(GL_TRIANGLES);
+    for (std::int64_t i = 0; i < std::int64_t{3} * triangleCount; ++i)
+      drawVertex(triangleCorners[i]);
+    glEnd();
+    return;
+  }
   std::int64_t p = 0;
   while (p < glCommandCount) {
     const std::int32_t count = glCommands[p++];
@@ -341,25 +416,9 @@ void COGLMD2::DrawFrame() {
     const std::int64_t vertices = count > 0 ? count : -std::int64_t{count};
     glBegin(count > 0 ? GL_TRIANGLE_STRIP : GL_TRIANGLE_FAN);
     for (std::int64_t i = 0; i < vertices; ++i, p += 3) {
-      float s, t;
-      std::memcpy(&s, &glCommands[p], sizeof s);
-      std::memcpy(&t, &glCommands[p + 1], sizeof t);
-      const std::int32_t k = glCommands[p + 2];
-      float pa[3], pb[3];
-      a.Position(k, pa);
-      b.Position(k, pb);
-      float point[3];
-      for (int axis = 0; axis < 3; ++axis) point[axis] = pa[axis] + (pb[axis] - pa[axis]) * f;
-      // The model's axes turned into OpenGL's.
-      const float drawn[3] = {point[1], -point[2], -point[0]};
-      const float* n = a.Normal(k);
-      glNormal3f(n[1], -n[2], -n[0]);
-      glTexCoord2f(s, -t);
-      glVertex3f(drawn[0], drawn[1], drawn[2]);
-      for (int axis = 0; axis < 3; ++axis) {
-        boundsMin[axis] = std::min(boundsMin[axis], drawn[axis]);
-        boundsMax[axis] = std::max(boundsMax[axis], drawn[axis]);
-      }
+      MD2Corner corner;
+      std::memcpy(&corner, &glCommands[p], sizeof corner);
+      drawVertex(corner);
     }
     glEnd();
   }

@@ -1,7 +1,8 @@
 #pragma once
 // An animated Quake 2 model read from an MD2 file or a pak archive entry: its
-// skins, key frames and GL command list. Frames are grouped into named
-// animations; the current one plays by interpolating between two frames.
+// skins, key frames and GL command list (or, for a model without a usable
+// one, its triangle list). Frames are grouped into named animations; the
+// current one plays by interpolating between two frames.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,8 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "scene/OGLMD2Animation.h"
+#include "assets/MD2Format.h"
+#include "assets/MD2Normals.h"
 #include "assets/OGLTexture2D.h"
+#include "scene/OGLMD2Animation.h"
 #include "scene/OGLObject.h"
 
 class COGLPakFile;
@@ -53,11 +56,18 @@ class COGLMD2 : public COGLObject {
   std::vector<std::string> skinFiles;
   std::string folder;  // with its trailing separator; empty for an archive entry
   std::int32_t skinCount = 0;
+  // A command list that fails the checks is not kept.
   std::int32_t glCommandCount = 0;
   std::unique_ptr<std::int32_t[], FreeBlock> glCommands;
+  // The triangle list, three corners per triangle, kept only when the model is
+  // drawn from it: when it has no strips or fans, or they fail the checks.
+  std::int32_t triangleCount = 0;
+  std::unique_ptr<MD2Corner[], FreeBlock> triangleCorners;
+  std::int32_t vertexCount = 0;
   std::int32_t frameCount = 0;
   std::unique_ptr<std::uint8_t[], FreeBlock> frames;
   std::int32_t frameSize = 0;
+  CMD2ComputedNormals computedNormals;  // for normal indices past the table
   bool loaded = false;
   float boundsMin[3] = {0.0f, 0.0f, 0.0f};
   float boundsMax[3] = {0.0f, 0.0f, 0.0f};
@@ -77,7 +87,7 @@ class COGLMD2 : public COGLObject {
   // True when the skin's picture loaded.
   bool LoadSkin(const std::string& skinName);
   // Frame index clamped into the frames, so drawing never reads outside them.
-  const std::uint8_t* FrameAt(std::int64_t index) const;
+  std::int64_t ClampedFrame(std::int64_t index) const;
   void ApplyModelTransform() const;
   void DrawFrame();
 };

@@ -125,6 +125,25 @@ TEST(InfoJobTest, SaysWhichSkinsAreMissing) {
   EXPECT_NE(run.out.find("skin: models/thing/skin.pcx missing\n"), std::string::npos) << run.out;
 }
 
+TEST(InfoJobTest, CountsTheTrianglesOfAModelDrawnFromItsTriangleList) {
+  auto quad = lvxtest::MD2Builder();
+  quad.AddFrame({"base", {{}, {0, 10, 0, 0}, {0, 0, 10, 0}, {0, 10, 10, 0}}});
+  quad.AddCommand({false, {{0, 0, 0}, {1, 0, 1}, {0, 1, 2}, {1, 1, 3}}}).AddTrianglesOfCommands();
+  auto brokenCommands = quad;
+  brokenCommands.SetCommandWords({4, 0, 0, 0, 0, 0, 1, 0, 0, 2, 0, 0, 7, 0});
+  const std::string strips = lvxtest::WriteTempFile("strips.md2", quad.Build());
+  const std::string listOnly = lvxtest::WriteTempFile("list.md2", quad.SetCommandWords({}).Build());
+  const std::string broken = lvxtest::WriteTempFile("broken.md2", brokenCommands.Build());
+  for (const auto& [path, counts] : std::vector<std::pair<std::string, std::string>>{
+           {strips, "glcommands: 1\ntriangles: 2\n"},
+           {listOnly, "glcommands: 0\ntriangles: 2\n"},
+           {broken, "glcommands: 0\ntriangles: 2\n"}}) {
+    const RunResult run = Lumivex({"--info", Q(path)});
+    EXPECT_EQ(run.status, 0) << path << run.err;
+    EXPECT_NE(run.out.find(counts), std::string::npos) << run.out;
+  }
+}
+
 TEST(InfoJobTest, PrintsArchiveFoldersAndPictureSizes) {
   const auto model = lvxtest::TriangleModel().Build();
   const std::string pak =

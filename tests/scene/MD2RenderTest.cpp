@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ class MD2RenderTest : public lvxtest::GLTest {
     auto model = std::make_unique<COGLMD2>();
     model->LoadFromFile(path);
     EXPECT_TRUE(model->loaded);
+    return model;
+  }
+  std::unique_ptr<COGLMD2> Load(const MD2Builder& builder, const std::string& what) {
+    const std::string path = lvxtest::WriteTempFile("tris.md2", builder.Build());
+    auto model = std::make_unique<COGLMD2>();
+    model->LoadFromFile(path);
+    EXPECT_TRUE(model->loaded) << what;
     return model;
   }
   // Draws in the model's own drawing axes: no turn, no scale.
@@ -290,6 +298,201 @@ TEST_F(MD2RenderTest, FramePositionsOutsideTheAnimationDrawItsNearestFrame) {
   const auto primitives = Capture([&] { model->Render(0); });
   ASSERT_EQ(primitives.size(), 1u);
   ExpectVertex(primitives[0].vertices[0], 0, 0, -8, "last frame");
+}
+
+// The RGB pixels of one lit, textured, depth-tested frame of the model with
+// back faces culled, under an orthographic view of -50..50 on a 100 x 100
+// framebuffer.
+std::vector<std::uint8_t> LitTexturedPixels(COGLMD2& model) {
+  lvxtest::GLFramebuffer framebuffer(100, 100);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-50, 50, -50, 50, -50, 50);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glEnable(GL_LIGHTING);
+  glEnable(GL_LIGHT0);
+  const GLfloat direction[4] = {0.3f, 0.5f, 1.0f, 0.0f};
+  glLightfv(GL_LIGHT0, GL_POSITION, direction);
+  glEnable(GL_NORMALIZE);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  model.Render(RENDER_MATERIAL);
+  std::vector<std::uint8_t> pixels(100 * 100 * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, 100, 100, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_NORMALIZE);
+  glDisable(GL_LIGHT0);
+  glDisable(GL_LIGHTING);
+  return pixels;
+}
+
+// A 4 x 4 texture of sixteen colours, nearest filtering.
+class CCheckerTexture : public COGLTexture2D {
+ public:
+  CCheckerTexture() {
+    GLubyte texels[4 * 4 * 3];
+    for (int i = 0; i < 16; ++i) {
+      texels[3 * i] = static_cast<GLubyte>(80 + 10 * i);
+      texels[3 * i + 1] = static_cast<GLubyte>(i % 4 * 60 + 40);
+      texels[3 * i + 2] = static_cast<GLubyte>(i / 4 * 60 + 40);
+    }
+    glGenTextures(1, &textureName);
+    glBindTexture(GL_TEXTURE_2D, textureName);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 4, 4, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
+};
+
+// Two frames of a strip of five vertices and a fan of four, bent out of one
+// plane so that each triangle is lit differently, with texture coordinates
+// over the whole skin.
+MD2Builder BentStripAndFan() {
+  const std::vector<lvxtest::MD2TestVertex> first = {
+      {0, 0, 0, 143},  {4, 30, 0, 143}, {2, 0, 20, 0},    {0, 30, 20, 143}, {6, 0, 40, 5},
+      {2, 40, 0, 143}, {8, 70, 10, 52}, {2, 60, 40, 143}, {0, 40, 40, 100}};
+  std::vector<lvxtest::MD2TestVertex> second = first;
+  for (auto& v : second) v.y = static_cast<std::uint8_t>(v.y + 6);
+  MD2Builder builder;
+  builder.AddFrame({"bend1", first}).AddFrame({"bend2", second}).SetSkinSize(128, 32);
+  builder.AddCommand({false,
+                      {{0.0f, 0.0f, 0},
+                       {0.5f, 0.0f, 1},
+                       {0.125f, 0.5f, 2},
+                       {0.75f, 0.375f, 3},
+                       {0.25f, 1.0f, 4}}});
+  builder.AddCommand(
+      {true, {{0.5f, 0.5f, 5}, {1.0f, 0.25f, 6}, {0.875f, 1.0f, 7}, {0.5f, 1.0f, 8}}});
+  return builder;
+}
+
+TEST_F(MD2RenderTest, TriangleListDrawsTheSamePixelsAsTheEquivalentStripsAndFans) {
+  MD2Builder strips = BentStripAndFan();
+  MD2Builder triangles = BentStripAndFan().AddTrianglesOfCommands().SetCommandWords({});
+  const auto fromStrips = Load(strips, "strips");
+  const auto fromTriangles = Load(triangles, "triangles");
+  ASSERT_EQ(fromTriangles->glCommandCount, 0);
+  ASSERT_EQ(fromTriangles->triangleCount, 5);
+  CCheckerTexture skin;
+  std::vector<std::vector<std::uint8_t>> images;
+  for (COGLMD2* model : {fromStrips.get(), fromTriangles.get()}) {
+    Untransformed(*model);
+    model->position[0] = -30.0f;
+    model->position[1] = 20.0f;
+    model->texture = &skin;
+    model->Animate();
+    model->Animate();  // a quarter of the way to frame 1
+    images.push_back(LitTexturedPixels(*model));
+    model->texture = nullptr;
+  }
+  std::set<std::array<std::uint8_t, 3>> colours;
+  int covered = 0;
+  for (std::size_t i = 0; i < images[0].size(); i += 3) {
+    const std::array<std::uint8_t, 3> pixel = {images[0][i], images[0][i + 1], images[0][i + 2]};
+    colours.insert(pixel);
+    covered += pixel != std::array<std::uint8_t, 3>{0, 0, 0};
+  }
+  EXPECT_GT(covered, 1000) << "the strips face the viewer and are drawn";
+  EXPECT_GT(colours.size(), 12u) << "texels and lighting vary over the model";
+  EXPECT_TRUE(images[0] == images[1]) << "the two paths agree pixel for pixel";
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_FLOAT_EQ(fromStrips->boundsMin[axis], fromTriangles->boundsMin[axis]);
+    EXPECT_FLOAT_EQ(fromStrips->boundsMax[axis], fromTriangles->boundsMax[axis]);
+  }
+}
+
+TEST_F(MD2RenderTest, TriangleListIsOneTriangleBatchWithCoordinatesOverTheSkinSize) {
+  MD2TestFrame frame{"base", {{0, 0, 0, 0}, {0, 10, 0, 0}, {0, 0, 10, 0}, {0, 10, 10, 0}}};
+  MD2Builder builder;
+  builder.AddFrame(frame).SetSkinSize(128, 32);
+  builder.AddTexCoord({32, 8}).AddTexCoord({128, 16}).AddTexCoord({-64, 32});
+  builder.AddTriangle({{0, 1, 2}, {0, 1, 2}}).AddTriangle({{1, 3, 2}, {1, 1, 0}});
+  const auto model = Load(builder, "triangles");
+  Untransformed(*model);
+  EXPECT_EQ(model->triangleCount, 2);
+  const auto primitives = Capture([&] { model->Render(0); });
+  ASSERT_EQ(primitives.size(), 2u);
+  const auto& v = primitives[0].vertices;
+  ASSERT_EQ(v.size(), 3u);
+  ExpectVertex(v[1], 10, 0, 0, "vertex 1");
+  EXPECT_FLOAT_EQ(v[0].s, 0.25f);
+  EXPECT_FLOAT_EQ(v[0].t, -0.25f);
+  EXPECT_FLOAT_EQ(v[1].s, 1.0f);
+  EXPECT_FLOAT_EQ(v[2].s, -0.5f);
+  EXPECT_FLOAT_EQ(v[2].t, -1.0f);
+  ExpectVertex(primitives[1].vertices[1], 10, -10, 0, "second triangle");
+  EXPECT_FLOAT_EQ(model->boundsMax[0], 10.0f);
+  EXPECT_FLOAT_EQ(model->boundsMin[1], -10.0f);
+}
+
+// A model drawn from its triangle list because its commands are missing or
+// broken is picked and outlined like any other.
+TEST_F(MD2RenderTest, BrokenCommandsFallBackToAGoodTriangleList) {
+  const auto good = [] { return lvxtest::TriangleModel().AddTrianglesOfCommands(); };
+  const std::vector<std::pair<std::string, MD2Builder>> cases = {
+      {"md2_no_commands", lvxtest::TriangleListModel()},
+      {"md2_command_vertex_index_out_of_range",
+       good().SetCommandWords({3, 0, 0, 0, 0, 0, 1, 0, 0, 3, 0})},
+      {"md2_command_longer_than_words", good().SetCommandWords({5, 0, 0, 0, 0})},
+      {"md2_commands_past_end", good().SetField(lvxtest::kMD2GLCommandOffset, 1 << 30)},
+      {"md2_negative_command_count", good().SetField(lvxtest::kMD2GLCommandCount, -1)},
+  };
+  for (const auto& [fault, builder] : cases) {
+    lvxtest::ClearMessages();
+    const auto model = Load(builder, fault);
+    EXPECT_EQ(lvxtest::MessageTexts(),
+              std::vector<std::string>{"Could not load textures for this model"})
+        << fault;
+    EXPECT_EQ(model->glCommandCount, 0) << fault;
+    EXPECT_EQ(model->triangleCount, 1) << fault;
+    Untransformed(*model);
+    const auto drawn = Capture([&] { model->Render(RENDER_MATERIAL); });
+    ASSERT_EQ(drawn.size(), 1u) << fault;
+    ExpectVertex(drawn[0].vertices[2], 0, -10, 0, fault);
+    EXPECT_EQ(Capture([&] { model->RenderForPick(); }).size(), 1u) << fault;
+    EXPECT_EQ(Capture([&] { model->RenderSelection(); }).size(), 12u) << fault;
+    EXPECT_FLOAT_EQ(model->boundsMax[0], 10.0f) << fault;
+    EXPECT_FLOAT_EQ(model->boundsMin[1], -10.0f) << fault;
+  }
+  // With sound commands a broken triangle list is never looked at.
+  const auto strips = Load(lvxtest::TriangleModel().AddTriangle({{0, 1, 9}, {7, 7, 7}}), "strips");
+  EXPECT_EQ(strips->triangleCount, 0);
+  EXPECT_EQ(strips->triangleCorners, nullptr);
+  EXPECT_GT(strips->glCommandCount, 0);
+}
+
+TEST_F(MD2RenderTest, NormalIndexPastTheTableIsLitByTheComputedFaceNormal) {
+  // The triangle faces the viewer; table normal 143 points at it too.
+  MD2TestFrame frame{"base", {{0, 0, 0, 200}, {0, 60, 0, 200}, {0, 0, 60, 200}}};
+  frame.translate[1] = -20.0f;
+  MD2TestFrame tableFrame = frame;
+  for (auto& v : tableFrame.vertices) v.normal = 143;
+  const auto command = MD2TestCommand{false, {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}}};
+  const auto computed = Load(MD2Builder().AddFrame(frame).AddCommand(command), "index 200");
+  const auto table = Load(MD2Builder().AddFrame(tableFrame).AddCommand(command), "index 143");
+  std::vector<std::array<std::uint8_t, 3>> centres;
+  for (COGLMD2* model : {computed.get(), table.get()}) {
+    Untransformed(*model);
+    model->position[1] = 20.0f;
+    const auto pixels = LitTexturedPixels(*model);
+    const std::size_t centre = 3 * (50 * 100 + 50);
+    centres.push_back({pixels[centre], pixels[centre + 1], pixels[centre + 2]});
+  }
+  EXPECT_GT(centres[0][0], 150) << "lit from the front";
+  EXPECT_EQ(centres[0], centres[1]);
+  computed->Render(0);
+  GLfloat normal[4];
+  glGetFloatv(GL_CURRENT_NORMAL, normal);
+  EXPECT_NEAR(normal[0], 0.0f, 1e-6f);
+  EXPECT_NEAR(normal[1], 0.0f, 1e-6f);
+  EXPECT_NEAR(normal[2], 1.0f, 1e-6f);
 }
 
 }  // namespace

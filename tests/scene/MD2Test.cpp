@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "scene/OGLMD2.h"
 #include "assets/OGLPakFile.h"
+#include "scene/OGLMD2.h"
 #include "tests/support/FileBuilders.h"
 #include "tests/support/GLTest.h"
 #include "tests/support/MD2Builder.h"
@@ -233,7 +233,13 @@ TEST_F(MD2Test, BrokenFilesAreRefusedWithNothingKept) {
     bytes.resize(size);
     return bytes;
   };
-  MD2TestFrame badNormal{"base", {{0, 0, 0, 161}, {1, 1, 1, 162}}};
+  // Without commands, the triangle list must be sound.
+  const auto triangles = [](MD2Field field, std::int32_t value) {
+    return lvxtest::TriangleListModel().SetField(field, value).Build();
+  };
+  const auto triangle = [](const lvxtest::MD2TestTriangle& extra) {
+    return lvxtest::TriangleListModel().AddTriangle(extra).Build();
+  };
   const std::vector<std::pair<std::string, Bytes>> cases = {
       {"md2_wrong_identifier", with(lvxtest::kMD2Identifier, lvxtest::FourCC("IDP3"))},
       {"md2_version_7", with(lvxtest::kMD2Version, 7)},
@@ -259,7 +265,20 @@ TEST_F(MD2Test, BrokenFilesAreRefusedWithNothingKept) {
       {"md2_command_count_int_min", commands({INT_MIN, 0})},
       {"md2_vertex_index_out_of_range", commands({3, 0, 0, 0, 0, 0, 1, 0, 0, 3, 0})},
       {"md2_vertex_index_negative", commands({-3, 0, 0, 0, 0, 0, -1, 0, 0, 2, 0})},
-      {"md2_normal_index_out_of_table", MD2Builder().AddFrame(badNormal).Build()},
+      {"md2_triangle_vertex_index_out_of_range", triangle({{0, 1, 3}, {0, 1, 2}})},
+      {"md2_triangle_texcoord_index_out_of_range", triangle({{0, 1, 2}, {0, 3, 2}})},
+      {"md2_triangles_past_end", triangles(lvxtest::kMD2TriangleCount, 1000)},
+      {"md2_triangle_offset_negative", triangles(lvxtest::kMD2TriangleOffset, -12)},
+      {"md2_negative_triangle_count", triangles(lvxtest::kMD2TriangleCount, -1)},
+      {"md2_texcoords_past_end", triangles(lvxtest::kMD2TexCoordOffset, INT_MAX)},
+      {"md2_negative_texcoord_count", triangles(lvxtest::kMD2TexCoordCount, -1)},
+      {"md2_zero_skin_width", triangles(lvxtest::kMD2SkinWidth, 0)},
+      {"md2_negative_skin_height", triangles(lvxtest::kMD2SkinHeight, -64)},
+      {"md2_bad_commands_and_bad_triangles", lvxtest::TriangleModel()
+                                                 .AddTexCoord({})
+                                                 .AddTriangle({{0, 1, 9}, {0, 0, 0}})
+                                                 .SetCommandWords({3, 0, 0, 0, 0, 0, 1, 0, 0, 3, 0})
+                                                 .Build()},
   };
   for (const auto& [fault, bytes] : cases) {
     lvxtest::ClearMessages();

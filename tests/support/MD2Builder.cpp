@@ -1,7 +1,10 @@
 #include "tests/support/MD2Builder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 namespace lvxtest {
 
@@ -34,6 +37,46 @@ MD2Builder& MD2Builder::AddFrames(const std::string& base, int first, int count,
 
 MD2Builder& MD2Builder::AddCommand(const MD2TestCommand& command) {
   commands.push_back(command);
+  return *this;
+}
+
+MD2Builder& MD2Builder::AddTexCoord(const MD2TestTexCoord& texCoord) {
+  texCoords.push_back(texCoord);
+  return *this;
+}
+
+MD2Builder& MD2Builder::AddTriangle(const MD2TestTriangle& triangle) {
+  triangles.push_back(triangle);
+  return *this;
+}
+
+MD2Builder& MD2Builder::AddTrianglesOfCommands() {
+  const auto corner = [&](const MD2TestCommandVertex& v) {
+    texCoords.push_back({static_cast<std::int16_t>(std::lround(v.s * skinWidth)),
+                         static_cast<std::int16_t>(std::lround(v.t * skinHeight))});
+    return std::pair{static_cast<std::uint16_t>(v.index),
+                     static_cast<std::uint16_t>(texCoords.size() - 1)};
+  };
+  for (const MD2TestCommand& command : commands) {
+    const auto& v = command.vertices;
+    for (std::size_t i = 0; i + 2 < v.size(); ++i) {
+      const MD2TestCommandVertex* order[3] = {&v[i], &v[i + 1], &v[i + 2]};
+      if (command.fan)
+        order[0] = &v[0];
+      else if (i % 2 == 1)  // every other strip triangle is turned round
+        std::swap(order[0], order[1]);
+      MD2TestTriangle triangle;
+      for (int c = 0; c < 3; ++c)
+        std::tie(triangle.vertices[c], triangle.texCoords[c]) = corner(*order[c]);
+      triangles.push_back(triangle);
+    }
+  }
+  return *this;
+}
+
+MD2Builder& MD2Builder::SetSkinSize(std::int32_t width, std::int32_t height) {
+  skinWidth = width;
+  skinHeight = height;
   return *this;
 }
 
@@ -70,25 +113,27 @@ std::vector<std::uint8_t> MD2Builder::Build() const {
   const std::size_t frameSize = 40 + 4 * vertexCount;
 
   const std::size_t skinOffset = 68;
-  const std::size_t commandOffset = skinOffset + 64 * skins.size();
+  const std::size_t texCoordOffset = skinOffset + 64 * skins.size();
+  const std::size_t triangleOffset = texCoordOffset + 4 * texCoords.size();
+  const std::size_t commandOffset = triangleOffset + 12 * triangles.size();
   const std::size_t frameOffset = commandOffset + 4 * words.size();
   const std::size_t end = frameOffset + frameSize * frames.size();
   std::vector<std::uint8_t> out(end, 0);
 
   const std::int32_t header[17] = {0,
                                    8,
-                                   64,
-                                   64,
+                                   skinWidth,
+                                   skinHeight,
                                    static_cast<std::int32_t>(frameSize),
                                    static_cast<std::int32_t>(skins.size()),
                                    static_cast<std::int32_t>(vertexCount),
-                                   0,
-                                   0,
+                                   static_cast<std::int32_t>(texCoords.size()),
+                                   static_cast<std::int32_t>(triangles.size()),
                                    static_cast<std::int32_t>(words.size()),
                                    static_cast<std::int32_t>(frames.size()),
                                    static_cast<std::int32_t>(skinOffset),
-                                   static_cast<std::int32_t>(end),
-                                   static_cast<std::int32_t>(end),
+                                   static_cast<std::int32_t>(texCoordOffset),
+                                   static_cast<std::int32_t>(triangleOffset),
                                    static_cast<std::int32_t>(frameOffset),
                                    static_cast<std::int32_t>(commandOffset),
                                    static_cast<std::int32_t>(end)};
@@ -96,6 +141,14 @@ std::vector<std::uint8_t> MD2Builder::Build() const {
   Put(out, 0, "IDP2", 4);
   for (std::size_t i = 0; i < skins.size(); ++i)
     Put(out, skinOffset + 64 * i, skins[i].data(), std::min<std::size_t>(skins[i].size(), 64));
+  for (std::size_t i = 0; i < texCoords.size(); ++i) {
+    const std::int16_t st[2] = {texCoords[i].s, texCoords[i].t};
+    Put(out, texCoordOffset + 4 * i, st, 4);
+  }
+  for (std::size_t i = 0; i < triangles.size(); ++i) {
+    Put(out, triangleOffset + 12 * i, triangles[i].vertices, 6);
+    Put(out, triangleOffset + 12 * i + 6, triangles[i].texCoords, 6);
+  }
   Put(out, commandOffset, words.data(), 4 * words.size());
   for (std::size_t i = 0; i < frames.size(); ++i) {
     const MD2TestFrame& frame = frames[i];
@@ -120,6 +173,10 @@ MD2Builder TriangleModel() {
   MD2Builder builder;
   builder.AddFrame(frame).AddCommand({false, {{0, 0, 0}, {1, 0, 1}, {0, 1, 2}}});
   return builder;
+}
+
+MD2Builder TriangleListModel() {
+  return TriangleModel().AddTrianglesOfCommands().SetCommandWords({});
 }
 
 std::int32_t FourCC(const char (&text)[5]) {

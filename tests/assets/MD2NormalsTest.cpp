@@ -1,0 +1,66 @@
+// Normals worked out from a frame's faces for indices past the table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "assets/MD2Normals.h"
+
+namespace {
+
+// Frames of five vertices (scale 1, y moved by -10): a roof of two faces over
+// a ridge from vertex 0 at (0, 0, 10) to vertex 1 at (10, 0, 10), its eaves
+// at vertex 2 (0, 10, 0) and vertex 3 (0, -10, 0), and vertex 4 on no face.
+std::vector<std::uint8_t> RoofFrames(const std::vector<std::uint8_t>& normalIndices) {
+  const std::uint8_t positions[5][3] = {
+      {0, 10, 10}, {10, 10, 10}, {0, 20, 0}, {0, 0, 0}, {5, 15, 5}};
+  const int frameSize = kMD2FrameVertexOffset + 5 * kMD2VertexSize;
+  std::vector<std::uint8_t> frames(frameSize * normalIndices.size() / 5, 0);
+  for (std::size_t f = 0; f < frames.size() / frameSize; ++f) {
+    std::uint8_t* frame = frames.data() + f * frameSize;
+    const float one = 1.0f;
+    const float down = -10.0f;
+    for (int axis = 0; axis < 3; ++axis) std::memcpy(frame + 4 * axis, &one, 4);
+    std::memcpy(frame + 16, &down, 4);
+    for (int k = 0; k < 5; ++k) {
+      std::uint8_t* vertex = frame + kMD2FrameVertexOffset + kMD2VertexSize * k;
+      std::memcpy(vertex, positions[k], 3);
+      vertex[3] = normalIndices[5 * f + k];
+    }
+  }
+  return frames;
+}
+
+TEST(MD2ComputedNormalsTest, FacesAroundEachVertexSumToItsNormalOnlyInFramesThatNeedThem) {
+  // Both faces are clockwise seen from outside: above the roof.
+  const std::vector<MD2TriangleVertices> faces = {{0, 2, 1}, {0, 1, 3}};
+  const std::vector<std::uint8_t> indices = {0, 0, 0, 0, 0, 200, 161, 162, 255, 255};
+  const auto frames = RoofFrames(indices);
+  const int frameSize = kMD2FrameVertexOffset + 5 * kMD2VertexSize;
+  ASSERT_TRUE(CMD2ComputedNormals::AreNeeded(frames.data(), 2, frameSize, 5));
+  EXPECT_FALSE(CMD2ComputedNormals::AreNeeded(frames.data(), 1, frameSize, 5));
+
+  CMD2ComputedNormals normals;
+  normals.Compute(frames.data(), 2, frameSize, 5, faces);
+  EXPECT_EQ(normals.ForFrame(0), nullptr) << "the first frame's indices are all in the table";
+  const std::array<float, 3>* computed = normals.ForFrame(1);
+  ASSERT_NE(computed, nullptr);
+  const float r = 1.0f / std::sqrt(2.0f);
+  const std::vector<std::array<float, 3>> expected = {
+      {0, 0, 1},   // on the ridge: (0, r, r) + (0, -r, r), normalised
+      {0, 0, 1},   // the other end of the ridge
+      {0, r, r},   // only on the face toward +y
+      {0, -r, r},  // only on the face toward -y
+      {0, 0, 1}};  // on no face: up
+  for (int k = 0; k < 5; ++k)
+    for (int axis = 0; axis < 3; ++axis)
+      EXPECT_NEAR(computed[k][axis], expected[k][axis], 1e-6f)
+          << "vertex " << k << " axis " << axis;
+
+  normals.Clear();
+  EXPECT_EQ(normals.ForFrame(1), nullptr);
+}
+
+}  // namespace
