@@ -1,5 +1,6 @@
 #include "assets/MD2Normals.h"
 
+#include <algorithm>
 #include <cmath>
 
 // Index order is the file format's: vertex records store an index into this table.
@@ -104,42 +105,47 @@ void Normalise(std::array<float, 3>& v, const std::array<float, 3>& fallback) {
 }
 }  // namespace
 
-bool CMD2ComputedNormals::AreNeeded(const std::uint8_t* frames, std::int32_t frameCount,
-                                    std::int32_t frameSize, std::int32_t vertexCount) {
-  for (std::int64_t f = 0; f < frameCount; ++f)
-    if (FrameNeedsNormals(CMD2Frame(frames + f * frameSize), vertexCount)) return true;
-  return false;
+bool CMD2ComputedNormals::Prepare(const std::uint8_t* frames, std::int32_t frameCount,
+                                  std::int32_t frameSize, std::int32_t vertexCountPerFrame) {
+  Clear();
+  std::int64_t needed = 0;
+  for (std::int64_t f = 0; f < frameCount; ++f) {
+    if (!FrameNeedsNormals(CMD2Frame(frames + f * frameSize), vertexCountPerFrame)) continue;
+    if (frameStart.empty()) frameStart.assign(frameCount, -1);
+    frameStart[f] = needed * vertexCountPerFrame;
+    ++needed;
+  }
+  if (needed == 0) return false;
+  vertexCount = vertexCountPerFrame;
+  computed.assign(frameCount, false);
+  normals.resize(needed * vertexCount);
+  return true;
 }
 
-void CMD2ComputedNormals::Compute(const std::uint8_t* frames, std::int32_t frameCount,
-                                  std::int32_t frameSize, std::int32_t vertexCount,
-                                  const std::vector<MD2TriangleVertices>& triangles) {
-  Clear();
-  const std::array<float, 3> up = {0.0f, 0.0f, 1.0f};
-  for (std::int64_t f = 0; f < frameCount; ++f) {
-    const CMD2Frame frame(frames + f * frameSize);
-    if (!FrameNeedsNormals(frame, vertexCount)) continue;
-    if (frameStart.empty()) frameStart.assign(frameCount, -1);
-    frameStart[f] = static_cast<std::int64_t>(normals.size());
-    normals.resize(normals.size() + vertexCount, {0.0f, 0.0f, 0.0f});
-    std::array<float, 3>* sums = normals.data() + frameStart[f];
-    for (const MD2TriangleVertices& triangle : triangles) {
-      float p[3][3];
-      for (int corner = 0; corner < 3; ++corner) frame.Position(triangle[corner], p[corner]);
-      const float e1[3] = {p[1][0] - p[0][0], p[1][1] - p[0][1], p[1][2] - p[0][2]};
-      const float e2[3] = {p[2][0] - p[0][0], p[2][1] - p[0][1], p[2][2] - p[0][2]};
-      // Clockwise from outside: e2 x e1 points out.
-      std::array<float, 3> face = {e2[1] * e1[2] - e2[2] * e1[1], e2[2] * e1[0] - e2[0] * e1[2],
-                                   e2[0] * e1[1] - e2[1] * e1[0]};
-      Normalise(face, {0.0f, 0.0f, 0.0f});
-      for (const std::int32_t k : triangle)
-        for (int axis = 0; axis < 3; ++axis) sums[k][axis] += face[axis];
-    }
-    for (std::int32_t k = 0; k < vertexCount; ++k) Normalise(sums[k], up);
+void CMD2ComputedNormals::Compute(std::int64_t index, const std::uint8_t* frameBytes) {
+  const CMD2Frame frame(frameBytes);
+  std::array<float, 3>* sums = normals.data() + frameStart[index];
+  std::fill(sums, sums + vertexCount, std::array<float, 3>{0.0f, 0.0f, 0.0f});
+  for (const MD2TriangleVertices& triangle : triangles) {
+    float p[3][3];
+    for (int corner = 0; corner < 3; ++corner) frame.Position(triangle[corner], p[corner]);
+    const float e1[3] = {p[1][0] - p[0][0], p[1][1] - p[0][1], p[1][2] - p[0][2]};
+    const float e2[3] = {p[2][0] - p[0][0], p[2][1] - p[0][1], p[2][2] - p[0][2]};
+    // Clockwise from outside: e2 x e1 points out.
+    std::array<float, 3> face = {e2[1] * e1[2] - e2[2] * e1[1], e2[2] * e1[0] - e2[0] * e1[2],
+                                 e2[0] * e1[1] - e2[1] * e1[0]};
+    Normalise(face, {0.0f, 0.0f, 0.0f});
+    for (const std::int32_t k : triangle)
+      for (int axis = 0; axis < 3; ++axis) sums[k][axis] += face[axis];
   }
+  for (std::int32_t k = 0; k < vertexCount; ++k) Normalise(sums[k], {0.0f, 0.0f, 1.0f});
+  computed[index] = true;
 }
 
 void CMD2ComputedNormals::Clear() {
+  vertexCount = 0;
   frameStart.clear();
+  computed.clear();
   normals.clear();
+  triangles.clear();
 }

@@ -3,6 +3,7 @@
 // axes). A vertex record refers to its normal by an index into this table.
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "assets/MD2Format.h"
@@ -10,26 +11,35 @@
 constexpr int kMD2NormalCount = 162;
 extern const float kMD2Normals[kMD2NormalCount][3];
 
-// Normals worked out from the geometry, once at load, for the frames that
-// have vertices whose index lies past the table (real files carry such
-// indices). Each is the normalised sum of the unit normals of the faces
-// around the vertex, faces clockwise seen from outside; a vertex on no face
-// gets the model's up direction.
+// Normals worked out from the geometry for the frames that have vertices
+// whose index lies past the table (real files carry such indices). Each is
+// the normalised sum of the unit normals of the faces around the vertex,
+// faces clockwise seen from outside; a vertex on no face gets the model's up
+// direction. A frame's normals are worked out once, when it is first asked
+// for: doing every frame at load would cost frames x triangles, which a
+// small file can make take minutes.
 class CMD2ComputedNormals {
  public:
-  void Compute(const std::uint8_t* frames, std::int32_t frameCount, std::int32_t frameSize,
-               std::int32_t vertexCount, const std::vector<MD2TriangleVertices>& triangles);
-  // True when some vertex of some frame refers past the table.
-  static bool AreNeeded(const std::uint8_t* frames, std::int32_t frameCount, std::int32_t frameSize,
-                        std::int32_t vertexCount);
-  // One normal per vertex of the frame, or null when the frame needs none.
-  const std::array<float, 3>* ForFrame(std::int64_t frame) const {
-    if (frameStart.empty() || frameStart[frame] < 0) return nullptr;
-    return normals.data() + frameStart[frame];
+  // Notes which frames need normals; false, with nothing kept, when none does.
+  bool Prepare(const std::uint8_t* frames, std::int32_t frameCount, std::int32_t frameSize,
+               std::int32_t vertexCount);
+  // The faces the normals come from, as drawn.
+  void SetTriangles(std::vector<MD2TriangleVertices> faces) { triangles = std::move(faces); }
+  // One normal per vertex of frame number index (whose bytes are frame), or
+  // null when the frame needs none.
+  const std::array<float, 3>* ForFrame(std::int64_t index, const std::uint8_t* frame) {
+    if (frameStart.empty() || frameStart[index] < 0) return nullptr;
+    if (!computed[index]) Compute(index, frame);
+    return normals.data() + frameStart[index];
   }
   void Clear();
 
  private:
+  void Compute(std::int64_t index, const std::uint8_t* frame);
+
+  std::int32_t vertexCount = 0;
   std::vector<std::int64_t> frameStart;  // per frame, its first normal or -1
+  std::vector<bool> computed;
   std::vector<std::array<float, 3>> normals;
+  std::vector<MD2TriangleVertices> triangles;
 };

@@ -163,8 +163,7 @@ bool COGLMD2::Read(std::FILE* file, std::int64_t base, std::int64_t modelSize) {
       return RefuseFile();
   }
   CMD2ComputedNormals normals;
-  if (CMD2ComputedNormals::AreNeeded(frameBytes.get(), header.frameCount, header.frameSize,
-                                     header.vertexCount)) {
+  if (normals.Prepare(frameBytes.get(), header.frameCount, header.frameSize, header.vertexCount)) {
     std::vector<MD2TriangleVertices> drawn;
     if (drawsCommands) {
       drawn = MD2CommandTriangles(commands.get(), header.glCommandCount);
@@ -173,8 +172,7 @@ bool COGLMD2::Read(std::FILE* file, std::int64_t base, std::int64_t modelSize) {
         drawn.push_back(
             {corners[3 * i].vertex, corners[3 * i + 1].vertex, corners[3 * i + 2].vertex});
     }
-    normals.Compute(frameBytes.get(), header.frameCount, header.frameSize, header.vertexCount,
-                    drawn);
+    normals.SetTriangles(std::move(drawn));
   }
 
   FreeData();
@@ -380,7 +378,8 @@ void COGLMD2::DrawFrame() {
   const std::int64_t indexA =
       ClampedFrame(std::int64_t{currentAnimation->firstFrame} + currentFrame);
   const std::int64_t indexB = ClampedFrame(std::int64_t{currentAnimation->firstFrame} + nextFrame);
-  const CDrawnFrame a(frames.get() + indexA * frameSize, computedNormals.ForFrame(indexA));
+  const std::uint8_t* frameA = frames.get() + indexA * frameSize;
+  const CDrawnFrame a(frameA, computedNormals.ForFrame(indexA, frameA));
   const CDrawnFrame b(frames.get() + indexB * frameSize, nullptr);
   const float f = fraction;
   const auto drawVertex = [&](const MD2Corner& corner) {

@@ -39,13 +39,13 @@ TEST(MD2ComputedNormalsTest, FacesAroundEachVertexSumToItsNormalOnlyInFramesThat
   const std::vector<std::uint8_t> indices = {0, 0, 0, 0, 0, 200, 161, 162, 255, 255};
   const auto frames = RoofFrames(indices);
   const int frameSize = kMD2FrameVertexOffset + 5 * kMD2VertexSize;
-  ASSERT_TRUE(CMD2ComputedNormals::AreNeeded(frames.data(), 2, frameSize, 5));
-  EXPECT_FALSE(CMD2ComputedNormals::AreNeeded(frames.data(), 1, frameSize, 5));
-
   CMD2ComputedNormals normals;
-  normals.Compute(frames.data(), 2, frameSize, 5, faces);
-  EXPECT_EQ(normals.ForFrame(0), nullptr) << "the first frame's indices are all in the table";
-  const std::array<float, 3>* computed = normals.ForFrame(1);
+  EXPECT_FALSE(normals.Prepare(frames.data(), 1, frameSize, 5)) << "all in the table";
+  EXPECT_EQ(normals.ForFrame(0, frames.data()), nullptr);
+  ASSERT_TRUE(normals.Prepare(frames.data(), 2, frameSize, 5));
+  normals.SetTriangles(faces);
+  EXPECT_EQ(normals.ForFrame(0, frames.data()), nullptr);
+  const std::array<float, 3>* computed = normals.ForFrame(1, frames.data() + frameSize);
   ASSERT_NE(computed, nullptr);
   const float r = 1.0f / std::sqrt(2.0f);
   const std::vector<std::array<float, 3>> expected = {
@@ -60,7 +60,7 @@ TEST(MD2ComputedNormalsTest, FacesAroundEachVertexSumToItsNormalOnlyInFramesThat
           << "vertex " << k << " axis " << axis;
 
   normals.Clear();
-  EXPECT_EQ(normals.ForFrame(1), nullptr);
+  EXPECT_EQ(normals.ForFrame(1, frames.data() + frameSize), nullptr);
 }
 
 }  // namespace
