@@ -1,6 +1,7 @@
 // MD2 models: loading a model of 200 frames of 500 vertices from a file, and
 // drawing one frame interpolated between two into a 640 x 480 off-screen
-// buffer, lit and textured. Needs no display (EGL surfaceless).
+// buffer, lit and textured, from GL commands or from the same triangles as a
+// triangle list. Needs no display (EGL surfaceless).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -8,10 +9,10 @@
 #include <random>
 #include <string>
 
-#include "scene/OGLMD2.h"
 #include "platform/GL.h"
 #include "platform/HeadlessGLContext.h"
 #include "platform/MessageBox.h"
+#include "scene/OGLMD2.h"
 #include "tests/support/FileBuilders.h"
 #include "tests/support/MD2Builder.h"
 
@@ -22,7 +23,8 @@ constexpr int kWidth = 640, kHeight = 480;
 
 // 200 frames in 20 animations, each vertex moving between frames, and 125
 // strips of 10 vertices (1,000 triangles) over random vertices; one skin.
-lvxtest::Bytes LargeModel() {
+// The triangle-list form holds the same triangles and no commands.
+lvxtest::Bytes LargeModel(bool triangleList) {
   std::mt19937 random(2024);
   std::uniform_int_distribution<int> byte(0, 255), normal(0, 161), vertex(0, kVertices - 1);
   lvxtest::MD2Builder builder;
@@ -43,6 +45,7 @@ lvxtest::Bytes LargeModel() {
       command.vertices.push_back({k * 0.1f, c * 0.008f, vertex(random)});
     builder.AddCommand(command);
   }
+  if (triangleList) builder.AddTrianglesOfCommands().SetCommandWords({});
   return builder.Build();
 }
 
@@ -50,7 +53,8 @@ const std::string& ModelFolder() {
   static const std::string folder = [] {
     const auto path = std::filesystem::temp_directory_path() / "lvx_md2_bench";
     std::filesystem::create_directories(path);
-    lvxtest::WriteWholeFile((path / "tris.md2").string(), LargeModel());
+    lvxtest::WriteWholeFile((path / "tris.md2").string(), LargeModel(false));
+    lvxtest::WriteWholeFile((path / "list.md2").string(), LargeModel(true));
     lvxtest::WriteWholeFile(
         (path / "skin.pcx").string(),
         lvxtest::BuildPCX(4, 4, lvxtest::Bytes(16, 7), lvxtest::DistinctPalette()));
@@ -114,7 +118,7 @@ BENCHMARK(BM_MD2LoadFromFile)->Unit(benchmark::kMicrosecond);
 // One Render of a frame halfway between two, lit and textured, finished. With
 // the argument 1 the rasterizer discards the triangles, which leaves the cost
 // of decoding, interpolating and handing the vertices to OpenGL.
-void BM_MD2DrawInterpolatedFrame(benchmark::State& state) {
+void DrawInterpolatedFrame(benchmark::State& state, const std::string& fileName) {
   QuietMessages();
   CBenchTarget target;
   if (!target.ready) {
@@ -122,7 +126,7 @@ void BM_MD2DrawInterpolatedFrame(benchmark::State& state) {
     return;
   }
   COGLMD2 model;
-  model.LoadFromFile(ModelFolder() + "tris.md2");
+  model.LoadFromFile(ModelFolder() + fileName);
   model.speed = 0.5f;
   model.Animate();  // fraction 0.5 between frames 0 and 1
   model.position[2] = -5.0f;
@@ -144,7 +148,15 @@ void BM_MD2DrawInterpolatedFrame(benchmark::State& state) {
   glDisable(GL_RASTERIZER_DISCARD);
   state.counters["triangles"] = kStrips * (kStripLength - 2);
 }
+
+void BM_MD2DrawInterpolatedFrame(benchmark::State& state) {
+  DrawInterpolatedFrame(state, "tris.md2");
+}
 BENCHMARK(BM_MD2DrawInterpolatedFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same frame from the triangle list: 3,000 corners in one batch.
+void BM_MD2DrawTriangleList(benchmark::State& state) { DrawInterpolatedFrame(state, "list.md2"); }
+BENCHMARK(BM_MD2DrawTriangleList)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
