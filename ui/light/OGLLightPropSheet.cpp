@@ -1,0 +1,22 @@
+#include "ui/light/OGLLightPropSheet.h"
+
+#include "scene/OGLLight.h"
+#include "view/OGLView.h"
+
+COGLLightPropSheet::COGLLightPropSheet(QWidget* parent, int selectPage)
+    : CPropertySheet(" ", parent, selectPage) {
+  AddPage(&generalPage);
+  AddPage(&spotPage);
+}
+
+void COGLLightPropSheet::SetView(COGLView* view) {
+  generalPage.SetView(view);
+  const bool spot = view && dynamic_cast<COGLSpotLight*>(view->selectedItem) != nullptr;
+  if (!spot) {
+    if (GetPageCount() == 2) RemovePage(&spotPage);
+  } else {
+    if (GetPageCount() == 1) AddPage(&spotPage);
+    spotPage.SetView(view);
+  }
+  SetActivePage(0);
+}
