@@ -22,6 +22,7 @@
 //   - A page that wants its own widget class for a control (an owner-drawn
 //     button) overrides CreateControl.
 #include <QPointer>
+#include <QWidget>
 #include <map>
 #include <string>
 
@@ -32,7 +33,6 @@ class CPropertySheet;
 class CSliderCtrl;
 class QPainter;
 class QPoint;
-class QWidget;
 
 class CPropertyPage : public CObject {
  public:

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/SliderCtrl.h"
+#include "scene/OGLBox.h"
+#include "scene/OGLPlane.h"
+#include "scene/OGLQuadricShapes.h"
+#include "scene/OGLScene.h"
+#include "tests/support/GLTest.h"
+#include "ui/ColorButton.h"
+#include "ui/OGLColorPickerSheet.h"
+#include "ui/object/OGLObjectPropSheet.h"
+#include "view/OGLView.h"
+
+namespace {
+
+// Passes colour targets on to a real picker, as the Color Picker window does,
+// and records the other relays the object pages use.
+class CObjectHub : public lvxtest::CTestHub {
+ public:
+  void InvalidateView(COGLView*) override { ++invalidations; }
+  void SetColorPickerTarget(COGLView* view, const std::string& caption, void* button) override {
+    if (picker) picker->SetTarget(view, caption, static_cast<CColorButton*>(button));
+  }
+  void RenameObjectInSceneTree(COGLObject* object) override { renamed.push_back(object->name); }
+  void RemoveObjectFromSceneTree(COGLObject*) override { ++treeRemovals; }
+
+  COGLColorPickerSheet* picker = nullptr;
+  int invalidations = 0;
+  int treeRemovals = 0;
+  std::vector<std::string> renamed;
+};
+
+class ObjectSheetTest : public lvxtest::GLTest {
+ protected:
+  void SetUp() override {
+    GLTest::SetUp();
+    previous = SetHub(&objectHub);
+    view.scene = new COGLScene();
+    ASSERT_TRUE(sheet.Create());
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+  }
+  void TearDown() override {
+    objectHub.picker = nullptr;
+    view.SetSelection(nullptr);
+    view.ReleaseResources();  // the objects go while the test context is current
+    SetHub(previous);
+    GLTest::TearDown();
+  }
+
+  template <class Object>
+  Object* Add(Object* object, const std::string& name) {
+    object->name = name;
+    view.scene->AddObject(object);
+    return object;
+  }
+
+  void Select(COGLObject* object) {
+    view.SetSelection(object);
+    sheet.SetView(&view);
+  }
+
+  void Click(int id, QPoint at = QPoint(6, 6)) {
+    QWidget* control = sheet.generalPage.GetDlgItem(id);
+    ASSERT_NE(control, nullptr) << id;
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
+  }
+
+  CObjectHub objectHub;
+  CHub* previous = nullptr;
+  COGLView view;
+  COGLObjectPropSheet sheet;
+};
+
+TEST_F(ObjectSheetTest, VisibleOffAndOnRestoresThePickName) {
+  COGLBox* box = Add(new COGLBox(), "Box");
+  Select(box);
+  COGLObjectPageMain& page = sheet.generalPage;
+  EXPECT_EQ(page.GetDlgItemText(IDC_OBJECT_NAME), "Box");
+  EXPECT_TRUE(page.IsDlgButtonChecked(IDC_OBJECT_VISIBLE));
+
+  const std::uint32_t pickName = box->pickName;
+  Click(IDC_OBJECT_VISIBLE);
+  EXPECT_FALSE(box->visible);
+  EXPECT_EQ(box->pickName, pickName | 0x80000000u);
+  EXPECT_EQ(objectHub.invalidations, 1);
+  Click(IDC_OBJECT_VISIBLE);
+  EXPECT_TRUE(box->visible);
+  EXPECT_EQ(box->pickName, pickName);
+  EXPECT_EQ(objectHub.invalidations, 2);
+
+  // A hidden object shows as such when selected again.
+  Click(IDC_OBJECT_VISIBLE);
+  Select(nullptr);
+  Select(box);
+  EXPECT_FALSE(page.IsDlgButtonChecked(IDC_OBJECT_VISIBLE));
+}
+
+TEST_F(ObjectSheetTest, ComplexIsOfferedForPlanesOnly) {
+  COGLSphere* sphere = Add(new COGLSphere(), "Sphere");
+  COGLFloor* floor = Add(new COGLFloor(), "Floor");
+  COGLPlane* plane = Add(new COGLPlane(), "Plane");
+  plane->complex = true;
+  COGLObjectPageMain& page = sheet.generalPage;
+
+  Select(sphere);
+  EXPECT_FALSE(page.GetDlgItem(IDC_OBJECT_COMPLEX)->isVisible());
+  Select(plane);
+  EXPECT_TRUE(page.GetDlgItem(IDC_OBJECT_COMPLEX)->isVisible());
+  EXPECT_TRUE(page.IsDlgButtonChecked(IDC_OBJECT_COMPLEX));
+  Select(floor);
+  EXPECT_TRUE(page.GetDlgItem(IDC_OBJECT_COMPLEX)->isVisible());
+  EXPECT_FALSE(page.IsDlgButtonChecked(IDC_OBJECT_COMPLEX));
+
+  Click(IDC_OBJECT_COMPLEX);
+  EXPECT_TRUE(floor->complex);
+  EXPECT_EQ(objectHub.invalidations, 1);
+  Select(sphere);
+  EXPECT_FALSE(page.GetDlgItem(IDC_OBJECT_COMPLEX)->isVisible());
+
+  // The draw type buttons are there but never offered.
+  for (int id : {IDC_OBJECT_DRAW_FLAT, IDC_OBJECT_DRAW_SHADED, IDC_OBJECT_DRAW_WIREFRAME}) {
+    ASSERT_NE(page.GetDlgItem(id), nullptr) << id;
+    EXPECT_FALSE(page.GetDlgItem(id)->isVisible()) << id;
+    EXPECT_FALSE(page.GetDlgItem(id)->isEnabled()) << id;
+  }
+}
+
+TEST_F(ObjectSheetTest, TheNameIsTakenWhenTheEditLosesTheFocus) {
+  COGLBox* box = Add(new COGLBox(), "Box");
+  Select(box);
+  sheet.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+  QWidget* edit = sheet.generalPage.GetDlgItem(IDC_OBJECT_NAME);
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_End);
+  QTest::keyClicks(edit, " One");
+  EXPECT_EQ(box->name, "Box");  // not while typing
+  EXPECT_TRUE(objectHub.renamed.empty());
+  sheet.generalPage.GetDlgItem(IDC_OBJECT_VISIBLE)->setFocus();
+  EXPECT_EQ(box->name, "Box One");
+  EXPECT_EQ(objectHub.renamed, std::vector<std::string>{"Box One"});
+  EXPECT_EQ(objectHub.invalidations, 0);
+}
+
+TEST_F(ObjectSheetTest, DeletingTheObjectTakesThePickerOffItsColour) {
+  COGLColorPickerSheet picker;
+  ASSERT_TRUE(picker.Create());
+  objectHub.picker = &picker;
+  COGLBox* keep = Add(new COGLBox(), "Keep");
+  COGLSphere* sphere = Add(new COGLSphere(), "Ball");
+  Select(sphere);
+  // The picker edits the selected object's diffuse colour, as after the
+  // Material page's Pick.
+  CColorButton button;
+  button.SetColor(&view, sphere->diffuse);
+  button.PickColor(sphere->name + " Diffuse");
+  ASSERT_EQ(picker.page.color, sphere->diffuse);
+
+  Click(IDC_OBJECT_DELETE, QPoint(10, 10));
+  EXPECT_EQ(view.scene->objects, std::vector<COGLObject*>{keep});
+  EXPECT_EQ(view.selectedItem, nullptr);
+  EXPECT_EQ(objectHub.treeRemovals, 1);
+  EXPECT_EQ(picker.page.color, nullptr);
+  EXPECT_EQ(picker.page.button, nullptr);
+  EXPECT_FALSE(picker.page.redSlider->isEnabled());
+  EXPECT_EQ(sheet.generalPage.object, nullptr);
+}
+
+}  // namespace
