@@ -76,3 +76,67 @@ void CAppHub::ShowAxisButtonImages() {
 void CAppHub::ShowScreenButtonImages() {
   if (frame) frame->ShowScreenButtonImages();
 }
+
+void CAppHub::ShowPropertiesWindow() {
+  if (frame) frame->ShowPropertiesWindow();
+}
+
+void CAppHub::HidePropertiesWindow() {
+  if (frame) frame->HidePropertiesWindow();
+}
+
+bool CAppHub::IsPropertiesWindowVisible() { return frame && frame->IsPropertiesWindowVisible(); }
+
+void CAppHub::UpdatePropertiesWindow(COGLView* target) {
+  if (frame) frame->UpdatePropertiesWindow(target);
+}
+
+void CAppHub::ToggleSceneSelector() {
+  if (frame) frame->ToggleSceneSelector();
+}
+
+void CAppHub::HideSceneSelector() {
+  if (frame) frame->HideSceneSelector();
+}
+
+void CAppHub::ReshowSceneSelector() {
+  if (frame) frame->ReshowSceneSelector();
+}
+
+void CAppHub::UpdateSceneSelector(COGLView* target) {
+  if (frame) frame->UpdateSceneSelector(target);
+}
+
+bool CAppHub::IsSceneSelectorVisible() { return frame && frame->IsSceneSelectorVisible(); }
+
+void CAppHub::SelectCurrentInSceneTree() {
+  if (frame) frame->SelectCurrentInSceneTree();
+}
+
+void CAppHub::AddObjectToSceneTree(COGLObject* object) {
+  if (frame) frame->AddObjectToSceneTree(object);
+}
+
+void CAppHub::AddLightToSceneTree(COGLLight* light) {
+  if (frame) frame->AddLightToSceneTree(light);
+}
+
+void CAppHub::RemoveObjectFromSceneTree(COGLObject* object) {
+  if (frame) frame->RemoveObjectFromSceneTree(object);
+}
+
+void CAppHub::RemoveLightFromSceneTree(COGLLight* light) {
+  if (frame) frame->RemoveLightFromSceneTree(light);
+}
+
+void CAppHub::RenameObjectInSceneTree(COGLObject* object) {
+  if (frame) frame->RenameObjectInSceneTree(object);
+}
+
+void CAppHub::RenameLightInSceneTree(COGLLight* light) {
+  if (frame) frame->RenameLightInSceneTree(light);
+}
+
+void CAppHub::ShowPakTree() {
+  if (frame) frame->ShowPakTree();
+}

@@ -28,6 +28,25 @@ class CAppHub : public CHub {
   void ShowAxisButtonImages() override;
   void ShowScreenButtonImages() override;
 
+  // The floating-window relays go to the main frame.
+  void ShowPropertiesWindow() override;
+  void HidePropertiesWindow() override;
+  bool IsPropertiesWindowVisible() override;
+  void UpdatePropertiesWindow(COGLView* target) override;
+  void ToggleSceneSelector() override;
+  void HideSceneSelector() override;
+  void ReshowSceneSelector() override;
+  void UpdateSceneSelector(COGLView* target) override;
+  bool IsSceneSelectorVisible() override;
+  void SelectCurrentInSceneTree() override;
+  void AddObjectToSceneTree(COGLObject* object) override;
+  void AddLightToSceneTree(COGLLight* light) override;
+  void RemoveObjectFromSceneTree(COGLObject* object) override;
+  void RemoveLightFromSceneTree(COGLLight* light) override;
+  void RenameObjectInSceneTree(COGLObject* object) override;
+  void RenameLightInSceneTree(COGLLight* light) override;
+  void ShowPakTree() override;
+
  private:
   COGLView* view;
   CMainFrame* frame;

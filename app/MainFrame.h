@@ -1,17 +1,23 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/MDIFrameWnd.h"
 
 class CProgressCtrl;
 class CToolBar;
+class COGLLight;
+class COGLMiniFrameWnd;
+class COGLObject;
+class COGLProperties;
+class COGLSceneSelector;
 class COGLView;
 
 // The main window: menu 128, tool bar 128 and the status bar with the mode and
-// read-out panes, the progress bar for long loads, and the relays to the
-// floating windows (which come with the property pages; until then the
-// relays of the hub do nothing).
+// read-out panes, the progress bar for long loads; it owns the floating tool
+// windows, makes each on first use and relays to them what the view and the
+// pages tell them.
 class CMainFrame : public CMDIFrameWnd {
  public:
   CMainFrame();
@@ -48,10 +54,40 @@ class CMainFrame : public CMDIFrameWnd {
 
   CToolBar* ToolBar() const { return toolBar.get(); }
 
+  // Relays to the floating windows (MainFrameWindows.cpp). Each does nothing
+  // while its window was never made; most act only while it is visible.
+  void ShowPropertiesWindow();
+  void HidePropertiesWindow();
+  bool IsPropertiesWindowVisible() const;
+  void UpdatePropertiesWindow(COGLView* view);
+  void HideSceneSelector();
+  void ReshowSceneSelector();
+  void UpdateSceneSelector(COGLView* view);
+  bool IsSceneSelectorVisible() const;
+  void SelectCurrentInSceneTree();
+  void AddObjectToSceneTree(COGLObject* object);
+  void AddLightToSceneTree(COGLLight* light);
+  void RemoveObjectFromSceneTree(COGLObject* object);
+  void RemoveLightFromSceneTree(COGLLight* light);
+  void RenameObjectInSceneTree(COGLObject* object);
+  void RenameLightInSceneTree(COGLLight* light);
+  void ShowPakTree();
+
   std::unique_ptr<CProgressCtrl> m_pProgressCtrl;
+  // Made on first use; they go with the main window, which owns them.
+  COGLProperties* m_pPropertiesWnd = nullptr;
+  COGLSceneSelector* m_pSceneSelector = nullptr;
 
  private:
   void SetAxisButtonImages(int firstImage);
+  // Makes the window on first use and places it; false when it cannot be made.
+  template <class FloatingWindow>
+  bool CreateFloatingWindow(FloatingWindow*& window, const char* caption);
+  void PlaceFloatingWindow(COGLMiniFrameWnd* window) const;
+  // Hides a visible window; shows a hidden one and returns true.
+  static bool ShowUnlessVisible(COGLMiniFrameWnd* window);
+  static bool IsShown(const COGLMiniFrameWnd* window);
+  std::vector<COGLMiniFrameWnd*> FloatingWindows() const;
 
   std::unique_ptr<CToolBar> toolBar;
   bool axisImagesShown = false;

@@ -153,3 +153,7 @@ bool CMDIFrameWnd::OnClose() {
   if (preview) preview->OnPreviewClose();
   return true;
 }
+
+QRect CMDIFrameWnd::GetFreeAreaRect() const {
+  return QRect(mdiArea->mapToGlobal(QPoint(0, 0)), mdiArea->size());
+}

@@ -12,6 +12,7 @@ class CCommandRouter;
 
 class QMainWindow;
 class QMdiArea;
+class QRect;
 class QStackedWidget;
 class CPreviewView;
 class CStatusBar;
@@ -41,6 +42,8 @@ class CMDIFrameWnd : public CCmdTarget {
   // A menu or tool bar prompt (empty when the pointer leaves the item).
   void OnStatusTip(const std::string& prompt);
   void ShowMaximized();
+  // The area the bars leave free inside the frame (the MDI area), on the screen.
+  QRect GetFreeAreaRect() const;
 
   // A bar the frame shows and hides by its control id (59392..59423).
   void AddControlBar(unsigned id, QWidget* bar);

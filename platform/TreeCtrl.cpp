@@ -11,6 +11,13 @@ constexpr int kDataRole = Qt::UserRole;
 constexpr int kBytesRole = Qt::UserRole + 1;
 
 QByteArray Bytes(const QTreeWidgetItem* item) { return item->data(0, kBytesRole).toByteArray(); }
+
+// The shown text and the bytes GetItemText gives back.
+void SetText(QTreeWidgetItem* item, const std::string& text) {
+  const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+  item->setText(0, QString::fromUtf8(bytes));
+  item->setData(0, kBytesRole, bytes);
+}
 }  // namespace
 
 CTreeCtrl::CTreeCtrl(QWidget* parent) : QTreeWidget(parent) {
@@ -25,9 +32,7 @@ QTreeWidgetItem* CTreeCtrl::ParentOf(HTREEITEM parent) const {
 
 HTREEITEM CTreeCtrl::NewItem(const std::string& text, DWORD_PTR data) {
   auto* item = new QTreeWidgetItem;
-  const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
-  item->setText(0, QString::fromUtf8(bytes));
-  item->setData(0, kBytesRole, bytes);
+  SetText(item, text);
   item->setData(0, kDataRole, QVariant::fromValue<quintptr>(data));
   return item;
 }
@@ -118,5 +123,32 @@ bool CTreeCtrl::SortChildren(HTREEITEM parent) {
 bool CTreeCtrl::DeleteAllItems() {
   walkItem = nullptr;
   clear();
+  return true;
+}
+
+bool CTreeCtrl::DeleteItem(HTREEITEM item) {
+  if (item == nullptr) return false;
+  walkItem = nullptr;
+  delete Item(item);
+  return true;
+}
+
+bool CTreeCtrl::SetItemText(HTREEITEM item, const std::string& text) {
+  if (item == nullptr) return false;
+  SetText(Item(item), text);
+  return true;
+}
+
+bool CTreeCtrl::Expand(HTREEITEM item) {
+  if (item == nullptr) return false;
+  Item(item)->setExpanded(true);
+  return true;
+}
+
+bool CTreeCtrl::EnsureVisible(HTREEITEM item) {
+  if (item == nullptr) return false;
+  for (QTreeWidgetItem* parent = Item(item)->parent(); parent; parent = parent->parent())
+    parent->setExpanded(true);
+  scrollToItem(Item(item));
   return true;
 }

@@ -43,6 +43,13 @@ class CTreeCtrl : public QTreeWidget {
   // without regard to case first; deeper levels keep their order.
   bool SortChildren(HTREEITEM parent);
   bool DeleteAllItems();
+  // Removes the item with its children.
+  bool DeleteItem(HTREEITEM item);
+  bool SetItemText(HTREEITEM item, const std::string& text);
+  // Shows the item's children.
+  bool Expand(HTREEITEM item);
+  // Expands the item's ancestors and scrolls the item into view.
+  bool EnsureVisible(HTREEITEM item);
 
   static QTreeWidgetItem* Item(HTREEITEM item) { return static_cast<QTreeWidgetItem*>(item); }
 

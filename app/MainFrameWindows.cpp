@@ -1,0 +1,139 @@
+// The main frame's floating tool windows: made on first use, placed once at
+// the top right of the area below the tool bar, toggled from the View menu,
+// and the relays through which the view and the pages reach them.
+#include <QMainWindow>
+
+#include "app/MainFrame.h"
+#include "core/Hub.h"
+#include "ui/OGLProperties.h"
+#include "ui/OGLSceneSelector.h"
+
+namespace {
+// The desktop's thin edge and sizing frame, in pixels.
+constexpr int kEdge = 2;
+constexpr int kSizingFrame = 4;
+}  // namespace
+
+template <class FloatingWindow>
+bool CMainFrame::CreateFloatingWindow(FloatingWindow*& window, const char* caption) {
+  if (window) return true;
+  auto* created = new FloatingWindow();
+  if (!created->Create(caption, Window())) {
+    delete created;
+    return false;
+  }
+  PlaceFloatingWindow(created);
+  window = created;
+  return true;
+}
+
+std::vector<COGLMiniFrameWnd*> CMainFrame::FloatingWindows() const {
+  std::vector<COGLMiniFrameWnd*> windows;
+  for (COGLMiniFrameWnd* window :
+       std::initializer_list<COGLMiniFrameWnd*>{m_pPropertiesWnd, m_pSceneSelector})
+    if (window) windows.push_back(window);
+  return windows;
+}
+
+void CMainFrame::PlaceFloatingWindow(COGLMiniFrameWnd* window) const {
+  // Right-aligned just inside the frame's right border, at the top of the
+  // free area, below every floating window made before.
+  const QRect frame = Window()->frameGeometry();
+  const QRect client = Window()->geometry();
+  const QRect freeArea = GetFreeAreaRect();
+  const int borderRight = frame.right() - client.right();
+  const int borderBottom = frame.bottom() - client.bottom();
+  int y = freeArea.top() + borderBottom - kEdge;
+  for (const COGLMiniFrameWnd* other : FloatingWindows())
+    if (other != window) y += other->GetWindowRect().height();
+  const int x =
+      freeArea.right() + 1 + borderRight - window->GetWindowRect().width() - (kEdge + kSizingFrame);
+  window->move(x, y);
+}
+
+bool CMainFrame::IsShown(const COGLMiniFrameWnd* window) {
+  return window != nullptr && window->isVisible();
+}
+
+bool CMainFrame::ShowUnlessVisible(COGLMiniFrameWnd* window) {
+  if (window->isVisible()) {
+    window->hide();
+    return false;
+  }
+  window->show();
+  return true;
+}
+
+void CMainFrame::TogglePropertiesWindow() {
+  if (!CreateFloatingWindow(m_pPropertiesWnd, "Properties")) return;
+  if (ShowUnlessVisible(m_pPropertiesWnd)) UpdatePropertiesWindow(Hub().ActiveView());
+}
+
+void CMainFrame::ShowPropertiesWindow() {
+  if (!IsShown(m_pPropertiesWnd)) TogglePropertiesWindow();
+}
+
+void CMainFrame::HidePropertiesWindow() {
+  if (m_pPropertiesWnd) m_pPropertiesWnd->hide();
+}
+
+bool CMainFrame::IsPropertiesWindowVisible() const { return IsShown(m_pPropertiesWnd); }
+
+void CMainFrame::UpdatePropertiesWindow(COGLView* view) {
+  if (IsShown(m_pPropertiesWnd)) m_pPropertiesWnd->UpdateSelection(view);
+}
+
+void CMainFrame::ToggleSceneSelector() {
+  if (!CreateFloatingWindow(m_pSceneSelector, "Scene Selector")) return;
+  if (ShowUnlessVisible(m_pSceneSelector)) UpdateSceneSelector(Hub().ActiveView());
+}
+
+void CMainFrame::HideSceneSelector() {
+  if (m_pSceneSelector) m_pSceneSelector->hide();
+}
+
+void CMainFrame::ReshowSceneSelector() {
+  HideSceneSelector();
+  ToggleSceneSelector();
+}
+
+void CMainFrame::UpdateSceneSelector(COGLView* view) {
+  if (m_pSceneSelector) m_pSceneSelector->UpdateSceneSelector(view);
+}
+
+bool CMainFrame::IsSceneSelectorVisible() const { return IsShown(m_pSceneSelector); }
+
+void CMainFrame::SelectCurrentInSceneTree() {
+  if (IsShown(m_pSceneSelector)) m_pSceneSelector->SelectCurrentInSceneTree();
+}
+
+void CMainFrame::AddObjectToSceneTree(COGLObject* object) {
+  if (IsShown(m_pSceneSelector)) m_pSceneSelector->AddObjectToSceneTree(object);
+}
+
+void CMainFrame::AddLightToSceneTree(COGLLight* light) {
+  if (IsShown(m_pSceneSelector)) m_pSceneSelector->AddLightToSceneTree(light);
+}
+
+void CMainFrame::RemoveObjectFromSceneTree(COGLObject* object) {
+  if (IsShown(m_pSceneSelector)) m_pSceneSelector->RemoveObjectFromSceneTree(object);
+}
+
+void CMainFrame::RemoveLightFromSceneTree(COGLLight* light) {
+  if (IsShown(m_pSceneSelector)) m_pSceneSelector->RemoveLightFromSceneTree(light);
+}
+
+void CMainFrame::RenameObjectInSceneTree(COGLObject* object) {
+  if (IsShown(m_pSceneSelector)) m_pSceneSelector->RenameObjectInSceneTree(object);
+}
+
+void CMainFrame::RenameLightInSceneTree(COGLLight* light) {
+  if (IsShown(m_pSceneSelector)) m_pSceneSelector->RenameLightInSceneTree(light);
+}
+
+void CMainFrame::ShowPakTree() {
+  if (!IsShown(m_pSceneSelector))
+    ToggleSceneSelector();
+  else
+    m_pSceneSelector->ShowPakTree();
+}

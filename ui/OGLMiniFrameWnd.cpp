@@ -1,0 +1,24 @@
+#include "ui/OGLMiniFrameWnd.h"
+
+#include "platform/PropertySheet.h"
+
+bool COGLMiniFrameWnd::CreateSheet(CPropertySheet* sheet) {
+  if (!sheet->Create(this)) return false;
+  sheet->show();
+  return true;
+}
+
+void COGLMiniFrameWnd::FitToSheet(CPropertySheet* sheet) {
+  resize(sheet->size());
+  sheet->move(0, 0);
+}
+
+void COGLMiniFrameWnd::OnActivate(bool active) {
+  if (active) FocusCurrentSheet();
+}
+
+void COGLMiniFrameWnd::OnSetFocus() { FocusCurrentSheet(); }
+
+void COGLMiniFrameWnd::FocusCurrentSheet() {
+  if (m_pCurrentSheet) m_pCurrentSheet->setFocus();
+}

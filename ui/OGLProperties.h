@@ -1,0 +1,26 @@
+#pragma once
+// The Properties window: it edits what the view has selected. Its sheets lie
+// on top of each other and the one for the selection is shown: the "No
+// selection" sheet, the object sheet or the light sheet.
+#include <vector>
+
+#include "ui/OGLMiniFrameWnd.h"
+
+class COGLDummyPropSheet;
+class COGLView;
+
+class COGLProperties : public COGLMiniFrameWnd {
+ public:
+  // Chooses, fills and shows the sheet for the view's selection.
+  void UpdateSelection(COGLView* view);
+
+  COGLDummyPropSheet* dummySheet = nullptr;
+
+ protected:
+  int OnCreate() override;
+
+ private:
+  // Makes the sheet the current one and the only one shown.
+  void ShowSheet(CPropertySheet* sheet);
+  std::vector<CPropertySheet*> Sheets() const;
+};

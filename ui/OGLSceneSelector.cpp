@@ -1,0 +1,50 @@
+#include "ui/OGLSceneSelector.h"
+
+#include "ui/scene/OGLScenePropSheet.h"
+
+int COGLSceneSelector::OnCreate() {
+  sceneSheet = new COGLScenePropSheet(this, 0);
+  m_pCurrentSheet = sceneSheet;
+  if (!CreateSheet(sceneSheet)) {
+    delete sceneSheet;
+    sceneSheet = nullptr;
+    m_pCurrentSheet = nullptr;
+    return -1;
+  }
+  FitToSheet(sceneSheet);
+  return 0;
+}
+
+void COGLSceneSelector::UpdateSceneSelector(COGLView* view) {
+  sceneSheet->SetView(view);
+  sceneSheet->setFocus();
+}
+
+// The page operations do nothing while their page has no window.
+void COGLSceneSelector::SelectCurrentInSceneTree() { sceneSheet->selectPage.SelectCurrentItem(); }
+
+void COGLSceneSelector::AddObjectToSceneTree(COGLObject* object) {
+  sceneSheet->selectPage.AddObjectItem(object);
+}
+
+void COGLSceneSelector::AddLightToSceneTree(COGLLight* light) {
+  sceneSheet->selectPage.AddLightItem(light);
+}
+
+void COGLSceneSelector::RemoveObjectFromSceneTree(COGLObject* object) {
+  sceneSheet->selectPage.DeleteObjectItem(object);
+}
+
+void COGLSceneSelector::RemoveLightFromSceneTree(COGLLight* light) {
+  sceneSheet->selectPage.DeleteLightItem(light);
+}
+
+void COGLSceneSelector::RenameObjectInSceneTree(COGLObject* object) {
+  sceneSheet->selectPage.RenameObjectItem(object);
+}
+
+void COGLSceneSelector::RenameLightInSceneTree(COGLLight* light) {
+  sceneSheet->selectPage.RenameLightItem(light);
+}
+
+void COGLSceneSelector::ShowPakTree() { sceneSheet->pakFilePage.RebuildTree(); }
