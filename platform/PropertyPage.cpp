@@ -1,6 +1,7 @@
 #include "platform/PropertyPage.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -109,7 +110,15 @@ QWidget* CPropertyPage::GetDlgItem(int id) const {
 }
 
 void CPropertyPage::CheckDlgButton(int id, bool checked) {
-  if (auto* button = GetDlgItem<QAbstractButton>(id)) button->setChecked(checked);
+  auto* button = GetDlgItem<QAbstractButton>(id);
+  if (button == nullptr) return;
+  // Code may clear the checked radio of a group, which an exclusive group
+  // alone refuses (a radio that is a group of its own could never be cleared).
+  QButtonGroup* group = button->group();
+  const bool relax = !checked && group != nullptr && group->exclusive();
+  if (relax) group->setExclusive(false);
+  button->setChecked(checked);
+  if (relax) group->setExclusive(true);
 }
 
 bool CPropertyPage::IsDlgButtonChecked(int id) const {

@@ -10,12 +10,15 @@
 #include "scene/OGLScene.h"
 
 bool COGLScene::LoadBackgroundImage(const std::string& path) {
-  if (backgroundTexture) ClearBackgroundImage();
-  backgroundTexture = std::make_unique<COGLTexture2D>();
-  if (!backgroundTexture->LoadFromFile(path)) {
-    ClearBackgroundImage();
+  // The picture that was there stays when the new one fails to load.
+  auto loaded = std::make_unique<COGLTexture2D>();
+  if (!loaded->LoadFromFile(path)) {
+    CActiveViewContext context;
+    loaded.reset();
     return false;
   }
+  ClearBackgroundImage();
+  backgroundTexture = std::move(loaded);
   backgroundImageLoaded = true;
   ApplyTextureQuality(backgroundTexture.get());
   return true;

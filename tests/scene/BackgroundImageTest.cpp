@@ -150,7 +150,7 @@ TEST_F(BackgroundImageTest, AfterAClearOnlyTheBackgroundColourShows) {
   }
 }
 
-TEST_F(BackgroundImageTest, ASecondImageReplacesTheFirstAndAFailedLoadLeavesNone) {
+TEST_F(BackgroundImageTest, ASecondImageReplacesTheFirstAndAFailedLoadKeepsIt) {
   lvxtest::GLFramebuffer frame(64, 64);
   ASSERT_TRUE(scene->LoadBackgroundImage(QuadrantsFile()));
   scene->backgroundImageMode = BG_STRETCH;
@@ -164,10 +164,12 @@ TEST_F(BackgroundImageTest, ASecondImageReplacesTheFirstAndAFailedLoadLeavesNone
   EXPECT_EQ(frame.Pixel(16, 16), kYellow);
   EXPECT_EQ(frame.Pixel(48, 48), kYellow);
 
+  const COGLTexture2D* yellow = scene->backgroundTexture.get();
   EXPECT_FALSE(scene->LoadBackgroundImage(lvxtest::TempPath("missing.bmp")));
-  EXPECT_EQ(scene->backgroundTexture, nullptr);
-  EXPECT_FALSE(scene->backgroundImageLoaded);
-  EXPECT_TRUE(scene->stretchedBackground.IsEmpty());
+  EXPECT_EQ(scene->backgroundTexture.get(), yellow);
+  EXPECT_TRUE(scene->backgroundImageLoaded);
+  DrawFrame(64, 64);
+  EXPECT_EQ(frame.Pixel(16, 16), kYellow);
 }
 
 TEST_F(BackgroundImageTest, LoadingGivesTheImageTheSceneTextureQuality) {
