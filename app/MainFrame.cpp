@@ -9,6 +9,7 @@
 #include "app/res/FrameBars.h"
 #include "app/res/ToolBarImages.h"
 #include "core/CommandIds.h"
+#include "core/Hub.h"
 #include "platform/CommandRouter.h"
 #include "platform/PreviewView.h"
 #include "platform/PrintPreviewState.h"
@@ -96,6 +97,10 @@ void CMainFrame::UpdateStatusPanes(const COGLView* view) {
   const int pane = StatusBar().CommandToIndex(ID_INDICATOR_MODE);
   if (const std::string text = ModePaneText(view->toolMode); !text.empty())
     SetPaneText(pane, text);
+}
+
+void CMainFrame::OnPaletteChanged() {
+  if (COGLView* view = Hub().ActiveView()) view->OnPaletteChanged();
 }
 
 void CMainFrame::SetStatusReadout(const std::string& text) {

@@ -41,6 +41,7 @@ class CMainFrame : public CMDIFrameWnd {
   // the panes keep their texts.
   void UpdateStatusPanes(const COGLView* view);
   void SetStatusReadout(const std::string& text);
+  void OnPaletteChanged() override;
 
   // The View menu's bar toggles and floating-window toggles.
   bool OnCmdMsg(unsigned id, CCmdUI* ui) override;

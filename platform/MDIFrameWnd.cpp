@@ -31,6 +31,7 @@ class CFrameWindow : public QMainWindow {
 
  protected:
   bool event(QEvent* event) override {
+    if (event->type() == QEvent::ApplicationPaletteChange) frame->OnPaletteChanged();
     if (event->type() != QEvent::StatusTip) return QMainWindow::event(event);
     frame->OnStatusTip(static_cast<QStatusTipEvent*>(event)->tip().toStdString());
     return true;

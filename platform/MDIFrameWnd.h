@@ -56,6 +56,9 @@ class CMDIFrameWnd : public CCmdTarget {
   void EndPreview();
   CPreviewView* PreviewView() const { return preview.get(); }
 
+  // The desktop's colours changed; a frame passes it on to its views.
+  virtual void OnPaletteChanged() {}
+
   // The window is asked to close; false keeps it open. The frame ends a
   // print preview first.
   virtual bool OnClose();

@@ -52,6 +52,8 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
 
   void OnInitialUpdate() override;
   void Invalidate() override;
+  // The desktop's colours changed: the separators take the new ones.
+  void OnPaletteChanged();
   QWidget* Widget() override;
 
   bool MakeCurrent();
@@ -177,6 +179,8 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   std::unique_ptr<CPrintPreviewState> previewState;
 
  private:
+  // The separators' face, shadow and highlight from the desktop's palette.
+  void ReadSeparatorColours();
   // Tool and axis commands with their update handlers (OGLViewTools.cpp).
   void OnToolCommand(unsigned id);
   void OnAxisCommand(unsigned id);

@@ -33,13 +33,22 @@ COGLView::COGLView() {
   ResetTools();
   viewports[0] = new COGLViewport3D(this);
   for (int i = 1; i < 4; ++i) viewports[i] = new COGLViewport2D(this);
+  ReadSeparatorColours();
+  forceSoftwareRendering = GetProfileInt("Settings", "ForceSWRender", 0) != 0;
+  showFrameTime = GetProfileInt("Settings", "ShowFrameTime", 0) != 0;
+}
+
+void COGLView::ReadSeparatorColours() {
   // The desktop's 3D colours; without a desktop palette Qt's defaults serve.
   const QPalette desktop = QGuiApplication::palette();
   ToFloats(desktop.color(QPalette::Button), separatorFace);
   ToFloats(desktop.color(QPalette::Dark), separatorShadow);
   ToFloats(desktop.color(QPalette::Light), separatorHighlight);
-  forceSoftwareRendering = GetProfileInt("Settings", "ForceSWRender", 0) != 0;
-  showFrameTime = GetProfileInt("Settings", "ShowFrameTime", 0) != 0;
+}
+
+void COGLView::OnPaletteChanged() {
+  ReadSeparatorColours();
+  Invalidate();
 }
 
 COGLView::~COGLView() {

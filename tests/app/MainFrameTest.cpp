@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -280,6 +281,21 @@ TEST_F(MainFrameTest, EscapeEndsThePreview) {
   QTest::keyClick(window, Qt::Key_Escape);
   EXPECT_EQ(frame->PreviewView(), nullptr);
   EXPECT_TRUE(window->menuBar()->isVisible());
+}
+
+TEST_F(MainFrameTest, TheViewsSeparatorsFollowTheDesktopColours) {
+  const QPalette before = QApplication::palette();
+  QPalette changed = before;
+  changed.setColor(QPalette::Button, QColor(255, 0, 0));
+  QApplication::setPalette(changed);
+  QCoreApplication::processEvents();  // the change reaches the windows as a posted event
+  const float* face = app->ActiveView()->separatorFace;
+  const std::vector<float> seen(face, face + 3);
+  QApplication::setPalette(before);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_NEAR(seen[0], 1.0f, 1e-5f);
+  EXPECT_NEAR(seen[1], 0.0f, 1e-5f);
+  EXPECT_NEAR(seen[2], 0.0f, 1e-5f);
 }
 
 TEST_F(MainFrameTest, AboutBoxShowsTheViewsOpenGLStrings) {
