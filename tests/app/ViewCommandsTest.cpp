@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "app/MainFrame.h"
@@ -25,10 +24,14 @@
 #include "scene/SceneDialogTemplates.h"
 #include "tests/support/AppStart.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UiDriver.h"
 #include "view/OGLView.h"
 #include "view/OGLViewport.h"
 
 namespace {
+
+using lvxtest::ClickControl;
+using lvxtest::WhenDialogOpens;
 
 // The program started with its scene window, driven through its menus.
 class ViewCommandsTest : public ::testing::Test {
@@ -54,46 +57,9 @@ class ViewCommandsTest : public ::testing::Test {
   QAction* Action(unsigned id) { return lvxtest::CommandAction(*app, id); }
   CCommandRouter& Commands() { return app->MainFrame()->Commands(); }
 
-  QMenu* MenuBarMenu(const QString& title) {
-    for (QAction* action : window->menuBar()->actions())
-      if (action->menu() != nullptr && action->text() == title) return action->menu();
-    return nullptr;
-  }
-
-  // Clicks the item as a user does; the menu must be showing.
-  static void Click(QMenu* menu, QAction* item) {
-    ASSERT_TRUE(menu->isVisible());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-  }
-
-  // Opens a menu of the menu bar by a click on its title and chooses the item.
+  QMenu* MenuBarMenu(const QString& title) { return lvxtest::MenuBarMenu(window, title); }
   void ChooseFromMenuBar(const QString& title, unsigned id) {
-    QMenu* menu = MenuBarMenu(title);
-    ASSERT_NE(menu, nullptr);
-    QMenuBar* bar = window->menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-    Click(menu, Action(id));
-    QApplication::processEvents();
-  }
-
-  // Runs drive on the modal dialog that the next step opens.
-  static void WhenDialogOpens(std::function<void(CDialog*)> drive) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, drive] {
-      auto* dialog = dynamic_cast<CDialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr || !dialog->isVisible()) return;
-      timer->stop();
-      timer->deleteLater();
-      drive(dialog);
-    });
-    timer->start(10);
-  }
-
-  static void ClickControl(CDialog* dialog, int id) {
-    QWidget* control = dialog->GetDlgItem(id);
-    ASSERT_NE(control, nullptr);
-    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
+    lvxtest::ChooseFromMenuBar(window, title, Action(id));
   }
 
   void FourViewports() { ChooseFromMenuBar("&View", ID_VIEW_FOUR_VIEWPORTS); }
@@ -378,9 +344,9 @@ TEST_F(ViewCommandsTest, ContextMenusFitTheActiveViewportsKind) {
 
   // Chosen with the mouse: the command reaches the view through the frame.
   QAction* camera = menu->actions().value(1);
-  Click(menu, camera);
+  lvxtest::ClickMenuItem(menu, camera);
   ASSERT_TRUE(QTest::qWaitFor([camera] { return camera->menu()->isVisible(); }));
-  Click(camera->menu(), Action(ID_CAMERA_TOP));
+  lvxtest::ClickMenuItem(camera->menu(), Action(ID_CAMERA_TOP));
   QApplication::processEvents();
   EXPECT_EQ(view->viewports[2]->camera->viewType, VIEW_TOP);
   EXPECT_EQ(OpenPopup(), nullptr);

@@ -1,0 +1,57 @@
+#include "tests/support/UiDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/Dialog.h"
+
+namespace lvxtest {
+
+QMenu* MenuBarMenu(QMainWindow* window, const QString& title) {
+  for (QAction* action : window->menuBar()->actions())
+    if (action->menu() != nullptr && action->text() == title) return action->menu();
+  return nullptr;
+}
+
+void ClickMenuItem(QMenu* menu, QAction* item) {
+  ASSERT_TRUE(menu->isVisible());
+  ASSERT_NE(item, nullptr);
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+}
+
+void ChooseFromMenuBar(QMainWindow* window, const QString& title, QAction* item) {
+  QMenu* menu = MenuBarMenu(window, title);
+  ASSERT_NE(menu, nullptr) << title.toStdString();
+  QMenuBar* bar = window->menuBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+  ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+  ClickMenuItem(menu, item);
+  QApplication::processEvents();
+}
+
+void WhenDialogOpens(std::function<void(CDialog*)> drive) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, drive] {
+    auto* dialog = dynamic_cast<CDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    drive(dialog);
+  });
+  timer->start(10);
+}
+
+void ClickControl(CDialog* dialog, int id) {
+  QWidget* control = dialog->GetDlgItem(id);
+  ASSERT_NE(control, nullptr) << id;
+  QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
+}
+
+}  // namespace lvxtest

@@ -1,0 +1,26 @@
+#pragma once
+// Driving the program's windows as a user does: menus of the menu bar opened
+// by a click on their title, items clicked, modal dialogs answered when they
+// open and their controls clicked.
+#include <functional>
+
+class CDialog;
+class QAction;
+class QMainWindow;
+class QMenu;
+class QString;
+
+namespace lvxtest {
+
+// The menu of the menu bar with this title, or null.
+QMenu* MenuBarMenu(QMainWindow* window, const QString& title);
+// Clicks the item; the menu must be showing.
+void ClickMenuItem(QMenu* menu, QAction* item);
+// Opens the menu bar's menu by a click on its title and chooses the item.
+void ChooseFromMenuBar(QMainWindow* window, const QString& title, QAction* item);
+// Runs drive on the modal dialog that the next step opens.
+void WhenDialogOpens(std::function<void(CDialog*)> drive);
+// Clicks the dialog's control near its left edge (on a check box's box).
+void ClickControl(CDialog* dialog, int id);
+
+}  // namespace lvxtest
