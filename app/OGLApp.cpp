@@ -57,11 +57,13 @@ bool COGLApp::InitInstance() {
     return std::vector<CCmdTarget*>{view.get(), document.get(), childFrame.get(), mainFrame.get(),
                                     this};
   });
+  // The window takes its size first: a model opened shows the Properties
+  // window, which is placed inside the main window's corner.
+  mainFrame->ShowMaximized();
   // Absolute paths, so models are named after their folder and the recent-file
   // list holds paths that work from anywhere.
   for (const std::string& file : startFiles)
     OpenDocumentFile(std::filesystem::absolute(file).string());
-  mainFrame->ShowMaximized();
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "assets/OGLPakFile.h"
 #include "platform/Profile.h"
 #include "scene/OGLMD2.h"
+#include "ui/OGLProperties.h"
 #include "scene/OGLScene.h"
 #include "tests/support/FileBuilders.h"
 #include "tests/support/MD2Builder.h"
@@ -58,6 +59,11 @@ TEST_F(AppTest, FilesOnTheCommandLineOpenInOrder) {
   // The last model opened is the selection; the ".txt" did nothing at all.
   EXPECT_EQ(view->selectedItem, view->scene->objects[1]);
   EXPECT_EQ(app->RecentFiles().Entries().front(), second);
+  // The Properties window that the selection opened lies inside the main window.
+  const COGLProperties* properties = app->MainFrame()->m_pPropertiesWnd;
+  ASSERT_NE(properties, nullptr);
+  EXPECT_TRUE(app->MainFrame()->Window()->frameGeometry().contains(properties->frameGeometry()))
+      << properties->frameGeometry().x() << "," << properties->frameGeometry().y();
 }
 
 TEST_F(AppTest, AnArchiveInCapitalsOpensAndOnlyOnceANewSceneWindow) {
