@@ -54,6 +54,13 @@ int CComboBox::FindStringExact(const std::string& text) const {
   return CB_ERR;
 }
 
+int CComboBox::FindString(const std::string& prefix) const {
+  const QString wanted = QString::fromStdString(prefix);
+  for (int i = 0; i < count(); ++i)
+    if (itemText(i).startsWith(wanted, Qt::CaseInsensitive)) return i;
+  return CB_ERR;
+}
+
 int CComboBox::GetCurSel() const { return currentIndex() < 0 ? CB_ERR : currentIndex(); }
 
 int CComboBox::SetCurSel(int index) {

@@ -23,6 +23,8 @@ class CComboBox : public QComboBox {
   std::string GetLBText(int index) const;
   // The first entry with this text (case ignored), or CB_ERR.
   int FindStringExact(const std::string& text) const;
+  // The first entry whose text begins with prefix (case ignored), or CB_ERR.
+  int FindString(const std::string& prefix) const;
   // The selected entry, or CB_ERR.
   int GetCurSel() const;
   // -1 clears the selection; CB_ERR for an index out of range. Sends no

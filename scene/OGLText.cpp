@@ -26,9 +26,7 @@ const GLfloat kPlaneT[4] = {0.0f, 1.0f, 0.0f, 0.0f};
 
 COGLText::COGLText(const std::string& newText, const std::string& faceName, float depth) {
   SetText(newText);
-  // Where Arial itself is missing, the font service's substitute for it
-  // (fontconfig: Liberation Sans) serves.
-  if (!FindFont(faceName) && !FindFont("Arial")) font.lfFaceName = "Arial";
+  if (!FindFont(faceName)) FallBackToArial();
   name = "Text";
   extents[2] = depth;
   extrusion = depth;
@@ -60,6 +58,23 @@ bool COGLText::FindFont(const std::string& faceName) {
     }
   }
   return false;
+}
+
+bool COGLText::SetFont(const LOGFONT& chosen) {
+  if (FindFont(chosen.lfFaceName)) {
+    font = chosen;
+    return true;
+  }
+  FallBackToArial();
+  return false;
+}
+
+void COGLText::FallBackToArial() {
+  // Where Arial itself is missing, the font service's substitute for it
+  // (fontconfig: Liberation Sans) serves.
+  if (FindFont("Arial")) return;
+  font = LOGFONT{};
+  font.lfFaceName = "Arial";
 }
 
 void COGLText::BuildLists() {

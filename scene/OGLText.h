@@ -31,6 +31,10 @@ class COGLText : public COGLObject {
   // Copies the record of the outline font family named exactly faceName
   // (case-sensitive) into font.
   bool FindFont(const std::string& faceName);
+  // Takes the whole record while its family is still an installed outline
+  // font; a family gone since the record was made falls back as construction
+  // does. False after a fallback. Leaves the lists alone.
+  bool SetFont(const LOGFONT& chosen);
   void BuildLists();
   // Makes the active view's context current itself.
   void DeleteLists();
@@ -61,6 +65,7 @@ class COGLText : public COGLObject {
   int length = 0;  // characters of text = lists per range
 
  private:
+  void FallBackToArial();
   // Position, rotations, centring offset, scale.
   void ApplyTextTransform() const;
   void CallLists(unsigned int base) const;

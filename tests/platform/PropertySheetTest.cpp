@@ -324,6 +324,10 @@ TEST_F(PropertySheetTest, SortedCombosAndListsSortByTextAndKeepTheirItemData) {
   EXPECT_EQ(listEntries, sorted);
   EXPECT_EQ(combo->GetCurSel(), CB_ERR);
   EXPECT_EQ(combo->FindStringExact("GOLD"), 4);
+  EXPECT_EQ(combo->FindStringExact("BLACK R"), CB_ERR);
+  EXPECT_EQ(combo->FindString("BLACK R"), 1);
+  EXPECT_EQ(combo->FindString("bla"), 0);
+  EXPECT_EQ(combo->FindString("silver"), CB_ERR);
 
   // Choosing with the keyboard notifies; selecting from code does not.
   Take(page);

@@ -1,0 +1,185 @@
+#include "ui/object/OGLObjectPageAnim.h"
+
+#include <memory>
+
+#include "assets/OGLTexture2D.h"
+#include "core/Hub.h"
+#include "platform/ComboBox.h"
+#include "platform/GL.h"
+#include "platform/SliderCtrl.h"
+#include "scene/OGLMD2.h"
+#include "ui/object/TextureFileDialog.h"
+#include "view/OGLView.h"
+
+namespace {
+constexpr DialogControlTemplate kControls[] = {
+    {DialogControlKind::GroupBox, IDC_STATIC, "Skin", 7, 3, 210, 39},
+    {DialogControlKind::ComboBox, IDC_ANIM_SKIN, "", 50, 10, 161, 64},
+    {DialogControlKind::PushButton, IDC_ANIM_LOAD_SKIN, "Load Skin", 50, 25, 64, 12},
+    {DialogControlKind::CheckBox, IDC_ANIM_LIGHTING, "Effected by Lighting", 125, 25, 81, 11},
+    {DialogControlKind::GroupBox, IDC_STATIC, "Animation", 7, 44, 210, 45},
+    {DialogControlKind::ComboBox, IDC_ANIM_ANIMATION, "", 50, 51, 161, 76, false, CBS_SORT},
+    {DialogControlKind::Static, IDC_STATIC, "Speed", 13, 64, 32, 12},
+    {DialogControlKind::Slider, IDC_ANIM_SPEED, "", 46, 65, 157, 11},
+    {DialogControlKind::CheckBox, IDC_ANIM_SINGLE_STEP, "Single Step", 67, 76, 50, 11},
+    {DialogControlKind::CheckBox, IDC_ANIM_LOOP, "Loop", 137, 76, 50, 11},
+    {DialogControlKind::PushButton, IDC_ANIM_STOP, "Stop", 7, 94, 37, 13},
+    {DialogControlKind::PushButton, IDC_ANIM_PLAY, "Play", 53, 94, 37, 13},
+};
+constexpr DialogTemplate kTemplate = {IDD_OBJECT_ANIM, "Skin/Animation", 224, 110, kControls};
+
+constexpr int kFullSpeedPosition = 100;
+// The single-precision number just below 250: with it the default speed 0.125
+// shows at 24, where 250 would give 25.
+constexpr float kPositionsPerSpeed = 249.99998f;
+}  // namespace
+
+COGLObjectPageAnim::COGLObjectPageAnim() : CPropertyPage(kTemplate) {}
+
+int COGLObjectPageAnim::SpeedToPosition(float speed) {
+  if (speed >= 1.0f) return kFullSpeedPosition;
+  return static_cast<int>((speed - 0.025f) * kPositionsPerSpeed);
+}
+
+float COGLObjectPageAnim::PositionToSpeed(int position) {
+  if (position == kFullSpeedPosition) return 1.0f;
+  return static_cast<float>(position) * 0.004f + 0.025f;
+}
+
+bool COGLObjectPageAnim::OnInitDialog() {
+  CPropertyPage::OnInitDialog();
+  GetDlgItem<CSliderCtrl>(IDC_ANIM_SPEED)->SetRange(0, kFullSpeedPosition);
+  SetView(view);
+  return true;
+}
+
+CComboBox* COGLObjectPageAnim::Combo(int id) const { return GetDlgItem<CComboBox>(id); }
+
+void COGLObjectPageAnim::SetView(COGLView* newView) {
+  view = newView;
+  object = view ? dynamic_cast<COGLMD2*>(view->selectedItem) : nullptr;
+  if (GetSafeHwnd() == nullptr || object == nullptr) return;
+  const CReloadScope scope(*this);
+  FillAnimations();
+  FillSkins();
+  UpdatePlayButtons();
+  CheckDlgButton(IDC_ANIM_LOOP, object->loop);
+  CheckDlgButton(IDC_ANIM_LIGHTING, object->textureMode != GL_DECAL);
+  GetDlgItem<CSliderCtrl>(IDC_ANIM_SPEED)->SetPos(SpeedToPosition(object->speed));
+}
+
+void COGLObjectPageAnim::FillAnimations() {
+  CComboBox* combo = Combo(IDC_ANIM_ANIMATION);
+  combo->ResetContent();
+  for (const auto& animation : object->animations)
+    combo->SetItemDataPtr(combo->AddString(animation->name), animation.get());
+  combo->SetCurSel(-1);
+  for (int i = 0; i < combo->GetCount(); ++i)
+    if (combo->GetItemDataPtr(i) == object->currentAnimation) combo->SetCurSel(i);
+}
+
+void COGLObjectPageAnim::FillSkins() {
+  CComboBox* combo = Combo(IDC_ANIM_SKIN);
+  combo->ResetContent();
+  combo->SetItemDataPtr(combo->AddString("<none>"), nullptr);
+  for (const auto& skin : object->skins)
+    combo->SetItemDataPtr(combo->AddString(skin->image ? skin->image->name : std::string()),
+                          skin.get());
+  for (int i = 0; i < combo->GetCount(); ++i)
+    if (combo->GetItemDataPtr(i) == object->texture) combo->SetCurSel(i);
+}
+
+void COGLObjectPageAnim::UpdatePlayButtons() {
+  if (GetSafeHwnd() == nullptr || object == nullptr) return;
+  const bool playable = object->frameCount >= 2;
+  EnableDlgItem(IDC_ANIM_PLAY, playable && !object->animating);
+  EnableDlgItem(IDC_ANIM_STOP, playable && object->animating);
+}
+
+void COGLObjectPageAnim::Redraw() { Hub().InvalidateView(view); }
+
+void COGLObjectPageAnim::OnSelChange(int id) {
+  if (object == nullptr) return;
+  CComboBox* combo = Combo(id);
+  if (combo == nullptr || combo->GetCurSel() == CB_ERR) return;
+  void* chosen = combo->GetItemDataPtr(combo->GetCurSel());
+  if (id == IDC_ANIM_SKIN) {
+    object->animating = false;
+    UpdatePlayButtons();
+    object->texture = static_cast<COGLTexture2D*>(chosen);
+    Redraw();
+  } else if (id == IDC_ANIM_ANIMATION) {
+    object->animating = false;
+    UpdatePlayButtons();
+    object->SetAnimation(static_cast<COGLMD2Animation*>(chosen));
+    Redraw();
+  }
+}
+
+void COGLObjectPageAnim::OnHScroll(int id, CSliderCtrl* slider) {
+  if (id != IDC_ANIM_SPEED || object == nullptr) return;
+  object->speed = PositionToSpeed(slider->GetPos());
+}
+
+void COGLObjectPageAnim::OnButtonClicked(int id) {
+  if (object == nullptr) return;
+  switch (id) {
+    case IDC_ANIM_PLAY:
+      Play();
+      return;
+    case IDC_ANIM_STOP:
+      object->ResetAnimation();
+      object->animating = false;
+      UpdatePlayButtons();
+      return;
+    case IDC_ANIM_SINGLE_STEP:
+      if (IsDlgButtonChecked(IDC_ANIM_SINGLE_STEP)) {
+        object->animating = false;
+        object->ResetAnimation();
+        // A running model has just stopped: Play must come back for stepping.
+        UpdatePlayButtons();
+      }
+      return;
+    case IDC_ANIM_LOOP:
+      object->loop = IsDlgButtonChecked(IDC_ANIM_LOOP);
+      return;
+    case IDC_ANIM_LIGHTING:
+      object->textureMode = IsDlgButtonChecked(IDC_ANIM_LIGHTING) ? GL_MODULATE : GL_DECAL;
+      Redraw();
+      return;
+    case IDC_ANIM_LOAD_SKIN:
+      LoadSkin();
+      return;
+    default:
+      return;
+  }
+}
+
+void COGLObjectPageAnim::Play() {
+  if (!IsDlgButtonChecked(IDC_ANIM_SINGLE_STEP)) {
+    object->animating = true;
+    UpdatePlayButtons();
+    return;
+  }
+  // One press, one frame: a step at full speed.
+  object->animating = false;
+  const float speed = object->speed;
+  object->speed = 1.0f;
+  object->Animate();
+  object->speed = speed;
+  Redraw();
+  UpdatePlayButtons();
+}
+
+void COGLObjectPageAnim::LoadSkin() {
+  std::unique_ptr<COGLTexture2D> loaded = LoadTextureChosenByUser(GetSafeHwnd());
+  if (!loaded) return;
+  COGLTexture2D* skin = loaded.get();
+  CComboBox* combo = Combo(IDC_ANIM_SKIN);
+  const int entry = combo->AddString(skin->image->name);
+  combo->SetItemDataPtr(entry, skin);
+  combo->SetCurSel(entry);
+  object->skins.push_back(std::move(loaded));
+  object->texture = skin;
+  Redraw();
+}

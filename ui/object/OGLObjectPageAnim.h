@@ -1,0 +1,56 @@
+#pragma once
+// The object sheet's Skin/Animation page for models: the skin drawn, loading
+// another skin, the animation played with its speed, single steps and looping,
+// Play and Stop, and whether lighting affects the skin.
+#include "platform/PropertyPage.h"
+
+class CComboBox;
+class COGLMD2;
+class COGLView;
+
+enum : int {
+  IDD_OBJECT_ANIM = 158,
+  IDC_ANIM_ANIMATION = 1125,
+  IDC_ANIM_SKIN = 1126,
+  IDC_ANIM_SPEED = 1129,
+  IDC_ANIM_LOAD_SKIN = 1131,
+  IDC_ANIM_PLAY = 1132,
+  IDC_ANIM_STOP = 1133,
+  IDC_ANIM_SINGLE_STEP = 1135,
+  IDC_ANIM_LOOP = 1136,
+  IDC_ANIM_LIGHTING = 1137,
+};
+
+class COGLObjectPageAnim : public CPropertyPage {
+ public:
+  COGLObjectPageAnim();
+
+  // Takes the view's selection as the model; with a window refills the combos
+  // and loads the controls.
+  void SetView(COGLView* view);
+  // Play and Stop as the model's state allows: only a model of two frames or
+  // more plays; Play while it stands, Stop while it runs.
+  void UpdatePlayButtons();
+
+  // Speed slider positions: 0..99 step the speed from 0.025 by 0.004; 100 is
+  // full speed.
+  static int SpeedToPosition(float speed);
+  static float PositionToSpeed(int position);
+
+  COGLView* view = nullptr;
+  COGLMD2* object = nullptr;
+
+ protected:
+  bool OnInitDialog() override;
+  void OnButtonClicked(int id) override;
+  void OnSelChange(int id) override;
+  void OnHScroll(int id, CSliderCtrl* slider) override;
+
+ private:
+  CComboBox* Combo(int id) const;
+  void FillAnimations();
+  void FillSkins();
+  void Play();
+  void LoadSkin();
+  void Redraw();
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The "Load" of the Texture and Skin/Animation pages: a BMP or PCX file chosen
+// by the user, made into a texture.
+#include <memory>
+
+class COGLTexture2D;
+class QWidget;
+
+// The filter of the open dialog.
+extern const char* const kTextureFileFilter;
+
+// Asks for a picture and loads it as a texture; null when the user cancels or
+// the picture does not load (the image loader has then shown its message).
+std::unique_ptr<COGLTexture2D> LoadTextureChosenByUser(QWidget* parent);
