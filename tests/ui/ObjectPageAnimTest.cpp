@@ -11,7 +11,6 @@
 #include "tests/support/MD2Builder.h"
 #include "tests/ui/ObjectPageFixture.h"
 #include "ui/object/OGLObjectPageAnim.h"
-#include "ui/object/TextureFileDialog.h"
 
 namespace {
 
@@ -177,7 +176,8 @@ TEST_F(ObjectPageAnimTest, LoadSkinAddsItToTheModelOnly) {
       "red.pcx", lvxtest::BuildPCX(2, 2, {5, 5, 5, 5}, lvxtest::DistinctPalette()));
   AnswerFileDialogs(path);
   Click(IDC_ANIM_LOAD_SKIN);
-  EXPECT_EQ(dialogFilters, (std::vector<std::string>{kTextureFileFilter}));
+  EXPECT_EQ(dialogFilters, (std::vector<std::string>{
+                               "Texture Files (*.bmp; *.pcx)|*.bmp; *.pcx|All Files (*.*)|*.*||"}));
   ASSERT_EQ(model->skins.size(), 2u);
   COGLTexture2D* loaded = model->skins[1].get();
   EXPECT_EQ(model->texture, loaded);

@@ -10,7 +10,6 @@
 #include "scene/OGLBox.h"
 #include "tests/ui/ObjectPageFixture.h"
 #include "ui/object/OGLObjectPageTexture.h"
-#include "ui/object/TextureFileDialog.h"
 
 namespace {
 
@@ -148,7 +147,7 @@ TEST_F(ObjectPageTextureTest, LoadAddsThePictureToTheSceneAndGivesItToTheObject)
   AnswerFileDialogs(
       lvxtest::WriteTempFile("stone.bmp", lvxtest::BuildBMP(8, 8, lvxtest::PatternPixel)));
   Click(IDC_TEXTURE_LOAD);
-  EXPECT_EQ(dialogFilters, (std::vector<std::string>{kTextureFileFilter}));
+  ASSERT_EQ(dialogFilters.size(), 1u);
   EXPECT_EQ(dialogFilters[0], "Texture Files (*.bmp; *.pcx)|*.bmp; *.pcx|All Files (*.*)|*.*||");
   EXPECT_TRUE(dialogOpen);
   EXPECT_EQ(dialogExtension, "");

@@ -3,11 +3,7 @@
 #include <QApplication>
 
 #include "assets/OGLTexture2D.h"
-#include "platform/FileDialog.h"
-#include "platform/MessageBox.h"
-
-const char* const kTextureFileFilter =
-    "Texture Files (*.bmp; *.pcx)|*.bmp; *.pcx|All Files (*.*)|*.*||";
+#include "ui/OpenFileDialog.h"
 
 namespace {
 class CWaitCursor {
@@ -20,10 +16,10 @@ class CWaitCursor {
 }  // namespace
 
 std::unique_ptr<COGLTexture2D> LoadTextureChosenByUser(QWidget* parent) {
-  CFileDialog dialog(true, {}, {}, OFN_HIDEREADONLY, kTextureFileFilter, parent);
-  if (dialog.DoModal() != IDOK) return nullptr;
+  const std::string path = AskForFileToOpen(kTextureFileFilter, parent);
+  if (path.empty()) return nullptr;
   const CWaitCursor wait;
   auto texture = std::make_unique<COGLTexture2D>();
-  if (!texture->LoadFromFile(dialog.GetPathName())) return nullptr;
+  if (!texture->LoadFromFile(path)) return nullptr;
   return texture;
 }

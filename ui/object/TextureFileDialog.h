@@ -6,9 +6,6 @@
 class COGLTexture2D;
 class QWidget;
 
-// The filter of the open dialog.
-extern const char* const kTextureFileFilter;
-
 // Asks for a picture and loads it as a texture; null when the user cancels or
 // the picture does not load (the image loader has then shown its message).
 std::unique_ptr<COGLTexture2D> LoadTextureChosenByUser(QWidget* parent);
