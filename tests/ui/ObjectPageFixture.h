@@ -26,8 +26,18 @@ class CPageHub : public CTestHub {
     scenePageTextures.push_back(texture);
   }
 
+  void SetColorPickerTarget(COGLView*, const std::string& caption, void* button) override {
+    pickerTargets.push_back({caption, button});
+  }
+
+  struct PickerTarget {
+    std::string caption;
+    void* button;
+  };
+
   int invalidations = 0;
   std::vector<COGLTexture2D*> scenePageTextures;
+  std::vector<PickerTarget> pickerTargets;
 };
 
 struct BrokenPicture {
