@@ -8,6 +8,7 @@
 #include "scene/OGLBox.h"
 #include "scene/OGLLight.h"
 #include "tests/ui/ObjectPageFixture.h"
+#include "ui/ColorButton.h"
 #include "ui/object/OGLObjectPageMaterial.h"
 
 namespace {
@@ -154,6 +155,33 @@ TEST_F(ObjectPageMaterialTest, OneShininessStepClearsThePresetAndTheStepBackFind
   EXPECT_EQ(box->shininess, 128.0f);
 }
 
+TEST_F(ObjectPageMaterialTest, EachPickButtonHandsItsColourToThePickerUnderTheObjectsName) {
+  COGLBox* box = Show(new COGLBox());
+  box->name = "Crate 2";
+  const struct {
+    int id;
+    float* color;
+    const char* caption;
+  } buttons[] = {
+      {IDC_MATERIAL_AMBIENT, box->ambient, "Crate 2 Ambient"},
+      {IDC_MATERIAL_DIFFUSE, box->diffuse, "Crate 2 Diffuse"},
+      {IDC_MATERIAL_SPECULAR, box->specular, "Crate 2 Specular"},
+      {IDC_MATERIAL_EMISSION, box->emission, "Crate 2 Emission"},
+  };
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.caption);
+    auto* button = page.GetDlgItem<CColorButton>(b.id);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetColor(), b.color);
+    EXPECT_EQ(button->GetView(), &view);
+    pageHub.pickerTargets.clear();
+    Click(b.id);
+    ASSERT_EQ(pageHub.pickerTargets.size(), 1u);
+    EXPECT_EQ(pageHub.pickerTargets[0].caption, b.caption);
+    EXPECT_EQ(pageHub.pickerTargets[0].button, static_cast<void*>(button));
+  }
+}
+
 TEST_F(ObjectPageMaterialTest, WithALightSelectedNothingChanges) {
   COGLBox* box = Show(new COGLBox());
   auto* light = new COGLPointLight(0.0f, 1.0f, 3.0f);
@@ -162,8 +190,11 @@ TEST_F(ObjectPageMaterialTest, WithALightSelectedNothingChanges) {
   page.SetView(&view);
   EXPECT_EQ(page.object, nullptr);
   pageHub.invalidations = 0;
+  pageHub.pickerTargets.clear();
   ChoosePreset("gold");
   Step(IDC_MATERIAL_TRANSPARENCY, 499, Qt::Key_Right);
+  Click(IDC_MATERIAL_DIFFUSE);
+  EXPECT_TRUE(pageHub.pickerTargets.empty());
   EXPECT_EQ(box->shininess, 0.0f);
   EXPECT_EQ(box->diffuse[3], 1.0f);
   EXPECT_EQ(pageHub.invalidations, 0);

@@ -5,6 +5,8 @@
 #include "platform/SliderCtrl.h"
 #include "scene/MaterialPreset.h"
 #include "scene/OGLObject.h"
+#include "ui/ColorButton.h"
+#include "ui/ColorCaptions.h"
 #include "view/OGLView.h"
 
 namespace {
@@ -32,6 +34,18 @@ constexpr DialogControlTemplate kControls[] = {
 };
 constexpr DialogTemplate kTemplate = {IDD_OBJECT_MATERIAL, "Material", 224, 110, kControls};
 
+struct MaterialColor {
+  int buttonId;
+  float (COGLObject::*color)[4];
+  const char* captionSuffix;
+};
+constexpr MaterialColor kColors[] = {
+    {IDC_MATERIAL_AMBIENT, &COGLObject::ambient, kAmbientSuffix},
+    {IDC_MATERIAL_DIFFUSE, &COGLObject::diffuse, kDiffuseSuffix},
+    {IDC_MATERIAL_EMISSION, &COGLObject::emission, kEmissionSuffix},
+    {IDC_MATERIAL_SPECULAR, &COGLObject::specular, kSpecularSuffix},
+};
+
 constexpr int kShininessPositions = 1280;
 constexpr int kTransparencyPositions = 1000;
 }  // namespace
@@ -54,6 +68,11 @@ float COGLObjectPageMaterial::PositionToAlpha(int position) {
   return static_cast<float>((kTransparencyPositions - position) * 0.001);
 }
 
+QWidget* COGLObjectPageMaterial::CreateControl(const DialogControlTemplate& control,
+                                              QWidget* parent) {
+  return CColorButton::CreateOwnerDrawn(control, parent);
+}
+
 bool COGLObjectPageMaterial::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   FillPresets();
@@ -71,6 +90,14 @@ CComboBox* COGLObjectPageMaterial::PresetCombo() const {
 
 CSliderCtrl* COGLObjectPageMaterial::Slider(int id) const { return GetDlgItem<CSliderCtrl>(id); }
 
+CColorButton* COGLObjectPageMaterial::ColorButton(int id) const {
+  return GetDlgItem<CColorButton>(id);
+}
+
+void COGLObjectPageMaterial::BindColorButtons() {
+  for (const MaterialColor& c : kColors) ColorButton(c.buttonId)->SetColor(view, object->*c.color);
+}
+
 void COGLObjectPageMaterial::FillPresets() {
   CComboBox* combo = PresetCombo();
   for (int i = 0; i < kMaterialPresetCount; ++i)
@@ -82,6 +109,7 @@ void COGLObjectPageMaterial::SetView(COGLView* newView) {
   object = view ? dynamic_cast<COGLObject*>(view->selectedItem) : nullptr;
   if (GetSafeHwnd() == nullptr || object == nullptr) return;
   const CReloadScope scope(*this);
+  BindColorButtons();
   Slider(IDC_MATERIAL_SHININESS)->SetPos(ShininessToPosition(object->shininess));
   Slider(IDC_MATERIAL_TRANSPARENCY)->SetPos(AlphaToPosition(object->diffuse[3]));
   SelectMatchingPreset();
@@ -112,6 +140,7 @@ void COGLObjectPageMaterial::ApplyChosenPreset() {
   object->transparent = false;
   {
     const CReloadScope scope(*this);
+    BindColorButtons();
     Slider(IDC_MATERIAL_SHININESS)->SetPos(ShininessToPosition(object->shininess));
     Slider(IDC_MATERIAL_TRANSPARENCY)->SetPos(AlphaToPosition(object->diffuse[3]));
   }
@@ -137,4 +166,10 @@ void COGLObjectPageMaterial::OnHScroll(int id, CSliderCtrl* slider) {
     SetTransparency(PositionToAlpha(slider->GetPos()));
     Redraw();
   }
+}
+
+void COGLObjectPageMaterial::OnButtonClicked(int id) {
+  if (object == nullptr) return;
+  for (const MaterialColor& c : kColors)
+    if (c.buttonId == id) ColorButton(id)->PickColor(object->name + c.captionSuffix);
 }

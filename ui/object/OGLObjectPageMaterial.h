@@ -3,6 +3,7 @@
 // through colour buttons, the shininess and the transparency of the object.
 #include "platform/PropertyPage.h"
 
+class CColorButton;
 class CComboBox;
 class CSliderCtrl;
 class COGLObject;
@@ -39,12 +40,17 @@ class COGLObjectPageMaterial : public CPropertyPage {
 
  protected:
   bool OnInitDialog() override;
+  void OnButtonClicked(int id) override;
   void OnSelChange(int id) override;
   void OnHScroll(int id, CSliderCtrl* slider) override;
+  QWidget* CreateControl(const DialogControlTemplate& control, QWidget* parent) override;
 
  private:
   CComboBox* PresetCombo() const;
   CSliderCtrl* Slider(int id) const;
+  CColorButton* ColorButton(int id) const;
+  // Each colour button shows and picks its colour of the object.
+  void BindColorButtons();
   void FillPresets();
   // Selects the preset the material equals, or none.
   void SelectMatchingPreset();
