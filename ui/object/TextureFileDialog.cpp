@@ -1,19 +1,8 @@
 #include "ui/object/TextureFileDialog.h"
 
-#include <QApplication>
-
 #include "assets/OGLTexture2D.h"
+#include "platform/WaitCursor.h"
 #include "ui/OpenFileDialog.h"
-
-namespace {
-class CWaitCursor {
- public:
-  CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
-  CWaitCursor(const CWaitCursor&) = delete;
-  CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
-}  // namespace
 
 std::unique_ptr<COGLTexture2D> LoadTextureChosenByUser(QWidget* parent) {
   const std::string path = AskForFileToOpen(kTextureFileFilter, parent);
