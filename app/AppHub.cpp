@@ -140,3 +140,18 @@ void CAppHub::RenameLightInSceneTree(COGLLight* light) {
 void CAppHub::ShowPakTree() {
   if (frame) frame->ShowPakTree();
 }
+
+void CAppHub::ShowColorPicker() {
+  if (frame) frame->ShowColorPicker();
+}
+
+void CAppHub::HideColorPicker() {
+  if (frame) frame->HideColorPicker();
+}
+
+bool CAppHub::IsColorPickerVisible() { return frame && frame->IsColorPickerVisible(); }
+
+// The hub carries the button untyped: the layers below know no colour buttons.
+void CAppHub::SetColorPickerTarget(COGLView* target, const std::string& caption, void* button) {
+  if (frame) frame->SetColorPickerTarget(target, caption, static_cast<CColorButton*>(button));
+}

@@ -46,6 +46,10 @@ class CAppHub : public CHub {
   void RenameObjectInSceneTree(COGLObject* object) override;
   void RenameLightInSceneTree(COGLLight* light) override;
   void ShowPakTree() override;
+  void ShowColorPicker() override;
+  void HideColorPicker() override;
+  bool IsColorPickerVisible() override;
+  void SetColorPickerTarget(COGLView* target, const std::string& caption, void* button) override;
 
  private:
   COGLView* view;

@@ -6,7 +6,9 @@
 #include "platform/MDIFrameWnd.h"
 
 class CProgressCtrl;
+class CColorButton;
 class CToolBar;
+class COGLColorPicker;
 class COGLLight;
 class COGLMiniFrameWnd;
 class COGLObject;
@@ -73,11 +75,16 @@ class CMainFrame : public CMDIFrameWnd {
   void RenameObjectInSceneTree(COGLObject* object);
   void RenameLightInSceneTree(COGLLight* light);
   void ShowPakTree();
+  void ShowColorPicker();
+  void HideColorPicker();
+  bool IsColorPickerVisible() const;
+  void SetColorPickerTarget(COGLView* view, std::string caption, CColorButton* button);
 
   std::unique_ptr<CProgressCtrl> m_pProgressCtrl;
   // Made on first use; they go with the main window, which owns them.
   COGLProperties* m_pPropertiesWnd = nullptr;
   COGLSceneSelector* m_pSceneSelector = nullptr;
+  COGLColorPicker* m_pColorPicker = nullptr;
 
  private:
   void SetAxisButtonImages(int firstImage);

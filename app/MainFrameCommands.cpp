@@ -41,13 +41,10 @@ void CMainFrame::OnUpdateControlBar(CCmdUI* ui) {
   ui->SetCheck(bar != nullptr && bar->isVisibleTo(Window()) ? 1 : 0);
 }
 
-// The Color Picker comes with the colour picker sheet.
-void CMainFrame::ToggleColorPicker() {}
-
 void CMainFrame::OnUpdateFloatingWindow(CCmdUI* ui) {
   bool visible = false;
   if (ui->m_nID == ID_VIEW_PROPERTIES) visible = IsPropertiesWindowVisible();
   if (ui->m_nID == ID_VIEW_SCENE_PROPERTIES) visible = IsSceneSelectorVisible();
-  if (ui->m_nID == ID_VIEW_COLOR_PICKER) visible = Hub().IsColorPickerVisible();
+  if (ui->m_nID == ID_VIEW_COLOR_PICKER) visible = IsColorPickerVisible();
   ui->SetCheck(visible ? 1 : 0);
 }

@@ -5,6 +5,7 @@
 
 #include "app/MainFrame.h"
 #include "core/Hub.h"
+#include "ui/OGLColorPicker.h"
 #include "ui/OGLProperties.h"
 #include "ui/OGLSceneSelector.h"
 
@@ -30,7 +31,7 @@ bool CMainFrame::CreateFloatingWindow(FloatingWindow*& window, const char* capti
 std::vector<COGLMiniFrameWnd*> CMainFrame::FloatingWindows() const {
   std::vector<COGLMiniFrameWnd*> windows;
   for (COGLMiniFrameWnd* window :
-       std::initializer_list<COGLMiniFrameWnd*>{m_pPropertiesWnd, m_pSceneSelector})
+       std::initializer_list<COGLMiniFrameWnd*>{m_pPropertiesWnd, m_pSceneSelector, m_pColorPicker})
     if (window) windows.push_back(window);
   return windows;
 }
@@ -136,4 +137,23 @@ void CMainFrame::ShowPakTree() {
     ToggleSceneSelector();
   else
     m_pSceneSelector->ShowPakTree();
+}
+
+void CMainFrame::ToggleColorPicker() {
+  if (!CreateFloatingWindow(m_pColorPicker, "Color Picker")) return;
+  if (ShowUnlessVisible(m_pColorPicker)) SetColorPickerTarget(Hub().ActiveView(), "", nullptr);
+}
+
+void CMainFrame::ShowColorPicker() {
+  if (!IsShown(m_pColorPicker)) ToggleColorPicker();
+}
+
+void CMainFrame::HideColorPicker() {
+  if (m_pColorPicker) m_pColorPicker->hide();
+}
+
+bool CMainFrame::IsColorPickerVisible() const { return IsShown(m_pColorPicker); }
+
+void CMainFrame::SetColorPickerTarget(COGLView* view, std::string caption, CColorButton* button) {
+  if (IsShown(m_pColorPicker)) m_pColorPicker->SetTarget(view, caption, button);
 }

@@ -11,9 +11,17 @@ class COGLMiniFrameWnd : public CMiniFrameWnd {
   CPropertySheet* m_pCurrentSheet = nullptr;
 
  protected:
-  // Creates the sheet as a visible child of this window; false when it cannot
-  // be made (the caller deletes it).
-  bool CreateSheet(CPropertySheet* sheet);
+  // Allocates the sheet with this window as parent and first page 0 and
+  // creates it as a visible child; when it cannot be made it is deleted and
+  // sheet is null.
+  template <class Sheet>
+  bool MakeSheet(Sheet*& sheet) {
+    sheet = new Sheet(this, 0);
+    if (CreateSheet(sheet)) return true;
+    delete sheet;
+    sheet = nullptr;
+    return false;
+  }
   // Sizes the window around the sheet, which goes to the client area's origin.
   void FitToSheet(CPropertySheet* sheet);
 
@@ -21,5 +29,6 @@ class COGLMiniFrameWnd : public CMiniFrameWnd {
   void OnSetFocus() override;
 
  private:
+  bool CreateSheet(CPropertySheet* sheet);
   void FocusCurrentSheet();
 };

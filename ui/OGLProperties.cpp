@@ -4,20 +4,17 @@
 #include "scene/OGLLight.h"
 #include "scene/OGLObject.h"
 #include "ui/OGLDummyPropSheet.h"
+#include "ui/light/OGLLightPropSheet.h"
+#include "ui/object/OGLObjectPropSheet.h"
 #include "view/OGLView.h"
 
 int COGLProperties::OnCreate() {
-  dummySheet = new COGLDummyPropSheet(this, 0);
+  if (!MakeSheet(dummySheet)) return -1;
   m_pCurrentSheet = dummySheet;
-  if (!CreateSheet(dummySheet)) {
-    delete dummySheet;
-    dummySheet = nullptr;
-    m_pCurrentSheet = nullptr;
-    return -1;
-  }
   // "No selection" shows without a tab.
   if (dummySheet->GetTabControl()->GetItemCount() > 0)
     dummySheet->GetTabControl()->DeleteAllItems();
+  if (!MakeSheet(objectSheet) || !MakeSheet(lightSheet)) return -1;
   FitToSheet(dummySheet);
   for (CPropertySheet* sheet : Sheets()) {
     sheet->setFixedSize(dummySheet->size());
@@ -27,7 +24,9 @@ int COGLProperties::OnCreate() {
   return 0;
 }
 
-std::vector<CPropertySheet*> COGLProperties::Sheets() const { return {dummySheet}; }
+std::vector<CPropertySheet*> COGLProperties::Sheets() const {
+  return {dummySheet, objectSheet, lightSheet};
+}
 
 void COGLProperties::ShowSheet(CPropertySheet* sheet) {
   m_pCurrentSheet = sheet;
@@ -40,11 +39,13 @@ void COGLProperties::UpdateSelection(COGLView* view) {
   CObject* selection = view ? view->selectedItem : nullptr;
   if (selection == nullptr) {
     ShowSheet(dummySheet);
-    return;
-  }
-  if (IsKindOf<COGLObject>(selection)) {
+  } else if (IsKindOf<COGLObject>(selection)) {
+    objectSheet->SetView(view);
+    ShowSheet(objectSheet);
     SetWindowText("Object Properties");
   } else {
+    lightSheet->SetView(view);
+    ShowSheet(lightSheet);
     SetWindowText("Light Properties");
   }
 }

@@ -7,6 +7,8 @@
 #include "ui/OGLMiniFrameWnd.h"
 
 class COGLDummyPropSheet;
+class COGLLightPropSheet;
+class COGLObjectPropSheet;
 class COGLView;
 
 class COGLProperties : public COGLMiniFrameWnd {
@@ -15,6 +17,8 @@ class COGLProperties : public COGLMiniFrameWnd {
   void UpdateSelection(COGLView* view);
 
   COGLDummyPropSheet* dummySheet = nullptr;
+  COGLObjectPropSheet* objectSheet = nullptr;
+  COGLLightPropSheet* lightSheet = nullptr;
 
  protected:
   int OnCreate() override;

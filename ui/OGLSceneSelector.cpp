@@ -3,14 +3,8 @@
 #include "ui/scene/OGLScenePropSheet.h"
 
 int COGLSceneSelector::OnCreate() {
-  sceneSheet = new COGLScenePropSheet(this, 0);
+  if (!MakeSheet(sceneSheet)) return -1;
   m_pCurrentSheet = sceneSheet;
-  if (!CreateSheet(sceneSheet)) {
-    delete sceneSheet;
-    sceneSheet = nullptr;
-    m_pCurrentSheet = nullptr;
-    return -1;
-  }
   FitToSheet(sceneSheet);
   return 0;
 }

@@ -13,9 +13,12 @@
 #include "app/MainFrame.h"
 #include "app/OGLApp.h"
 #include "core/CommandIds.h"
+#include "core/Hub.h"
 #include "platform/Button.h"
 #include "platform/CommandRouter.h"
 #include "platform/TreeCtrl.h"
+#include "scene/OGLBox.h"
+#include "scene/OGLScene.h"
 #include "tests/support/AppStart.h"
 #include "ui/OGLProperties.h"
 #include "ui/OGLSceneSelector.h"
@@ -49,6 +52,15 @@ class FloatingWindowsTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(frame->m_pSceneSelector));
     return frame->m_pSceneSelector;
   }
+  // A box in the scene, as the view's "Add..." makes one.
+  COGLBox* AddBox(const std::string& name) {
+    CActiveViewContext context;
+    auto* box = new COGLBox();
+    box->name = name;
+    view->scene->AddObject(box);
+    return box;
+  }
+
   COGLScenePageSelect& SelectPage() { return frame->m_pSceneSelector->sceneSheet->selectPage; }
   COGLScenePagePakFile& PakFilePage() { return frame->m_pSceneSelector->sceneSheet->pakFilePage; }
 

@@ -1,12 +1,18 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "platform/PreviewView.h"
+#include "platform/SliderCtrl.h"
 #include "platform/TabCtrl.h"
 #include "scene/OGLLight.h"
 #include "scene/OGLObject.h"
 #include "scene/OGLScene.h"
 #include "tests/app/FloatingWindowsFixture.h"
+#include "ui/OGLColorPicker.h"
+#include "ui/OGLColorPickerSheet.h"
 #include "ui/OGLDummyPropSheet.h"
+#include "ui/light/OGLLightPropSheet.h"
+#include "ui/object/OGLObjectPropSheet.h"
 
 namespace lvxtest {
 namespace {
@@ -40,50 +46,124 @@ TEST_F(FloatingWindowsTest, PropertiesTogglesAndShowsNoSelectionWithoutATab) {
 }
 
 TEST_F(FloatingWindowsTest, WindowsStackAtTheTopRightInTheOrderTheyWereMade) {
+  Trigger(ID_VIEW_COLOR_PICKER);
   Trigger(ID_VIEW_SCENE_PROPERTIES);
   Trigger(ID_VIEW_PROPERTIES);
+  COGLColorPicker* picker = frame->m_pColorPicker;
   COGLSceneSelector* selector = frame->m_pSceneSelector;
   COGLProperties* properties = frame->m_pPropertiesWnd;
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(selector));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(properties));
+  for (QWidget* window : std::initializer_list<QWidget*>{picker, selector, properties})
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   const QRect freeArea = frame->GetFreeAreaRect();
-  const QRect first = selector->GetWindowRect();
-  const QRect second = properties->GetWindowRect();
+  const QRect first = picker->GetWindowRect();
+  const QRect second = selector->GetWindowRect();
+  const QRect third = properties->GetWindowRect();
   // Right-aligned a few pixels inside the frame, from the top of the area
   // below the bars downwards.
   EXPECT_NEAR(first.top(), freeArea.top(), 4);
   EXPECT_NEAR(first.right(), frame->Window()->frameGeometry().right(), 8);
-  EXPECT_EQ(first.right(), second.right());
+  EXPECT_EQ(second.right(), first.right());
+  EXPECT_EQ(third.right(), first.right());
   EXPECT_EQ(second.top(), first.bottom() + 1);
+  EXPECT_EQ(third.top(), second.bottom() + 1);
 
-  // The close box only hides; reopened, a window keeps its place, and a
-  // hidden window still counts for the stacking.
-  properties->close();
+  // The close box only hides; reopened, a window keeps its place.
   selector->close();
   EXPECT_FALSE(IsChecked(ID_VIEW_SCENE_PROPERTIES));
   EXPECT_EQ(frame->m_pSceneSelector, selector);
-  selector->move(first.topLeft() + QPoint(-40, 30));
+  selector->move(second.topLeft() + QPoint(-40, 30));
   Trigger(ID_VIEW_SCENE_PROPERTIES);
-  Trigger(ID_VIEW_PROPERTIES);
-  EXPECT_EQ(selector->GetWindowRect().topLeft(), first.topLeft() + QPoint(-40, 30));
-  EXPECT_EQ(properties->GetWindowRect(), second);
+  EXPECT_TRUE(IsChecked(ID_VIEW_SCENE_PROPERTIES));
+  EXPECT_EQ(selector->GetWindowRect().topLeft(), second.topLeft() + QPoint(-40, 30));
 }
 
-TEST_F(FloatingWindowsTest, PropertiesCaptionFollowsTheKindOfSelection) {
+TEST_F(FloatingWindowsTest, AHiddenWindowStillCountsForTheStacking) {
+  Trigger(ID_VIEW_SCENE_PROPERTIES);
+  COGLSceneSelector* selector = frame->m_pSceneSelector;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(selector));
+  const QRect first = selector->GetWindowRect();
+  selector->close();
+  Trigger(ID_VIEW_PROPERTIES);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame->m_pPropertiesWnd));
+  EXPECT_EQ(frame->m_pPropertiesWnd->GetWindowRect().top(), first.bottom() + 1);
+}
+
+TEST_F(FloatingWindowsTest, PropertiesShowsTheSheetForTheKindOfSelection) {
   Trigger(ID_VIEW_PROPERTIES);
   COGLProperties* properties = frame->m_pPropertiesWnd;
-  COGLLight* light = view->scene->lights.front();
-  view->SetSelection(light->marker.get());
+  COGLBox* box = AddBox("Box");
+  view->SetSelection(box);
   EXPECT_EQ(properties->GetWindowText(), "Object Properties");
+  EXPECT_EQ(properties->m_pCurrentSheet, properties->objectSheet);
+  EXPECT_TRUE(properties->objectSheet->isVisible());
+  EXPECT_EQ(properties->objectSheet->generalPage.object, box);
+
   view->SetSelection(nullptr);
   // Nothing selected keeps the caption while "No selection" shows.
   EXPECT_EQ(properties->GetWindowText(), "Object Properties");
   EXPECT_EQ(properties->m_pCurrentSheet, properties->dummySheet);
+  EXPECT_TRUE(properties->dummySheet->isVisible());
+  EXPECT_FALSE(properties->objectSheet->isVisible());
+
+  // A light after an object: its sheet at the first page.
+  view->SetSelection(box);
+  COGLLight* light = view->scene->lights.front();
+  properties->lightSheet->SetActivePage(1);
   view->SetSelection(light);
   EXPECT_EQ(properties->GetWindowText(), "Light Properties");
+  EXPECT_EQ(properties->m_pCurrentSheet, properties->lightSheet);
+  EXPECT_TRUE(properties->lightSheet->isVisible());
+  EXPECT_FALSE(properties->objectSheet->isVisible());
+  EXPECT_FALSE(properties->dummySheet->isVisible());
+  EXPECT_EQ(properties->lightSheet->GetActiveIndex(), 0);
+  EXPECT_EQ(properties->lightSheet->generalPage.light, light);
+  // Every sheet has the window's client size.
+  for (QWidget* sheet : std::initializer_list<QWidget*>{
+           properties->dummySheet, properties->objectSheet, properties->lightSheet})
+    EXPECT_EQ(sheet->size(), properties->size());
+}
+
+TEST_F(FloatingWindowsTest, AColourButtonOpensTheColorPickerOnItsColour) {
+  EXPECT_FALSE(IsChecked(ID_VIEW_COLOR_PICKER));
+  Trigger(ID_VIEW_COLOR_PICKER);
+  COGLColorPicker* picker = frame->m_pColorPicker;
+  ASSERT_NE(picker, nullptr);
+  EXPECT_TRUE(IsChecked(ID_VIEW_COLOR_PICKER));
+  EXPECT_EQ(picker->GetWindowText(), "Color Picker");
+  EXPECT_EQ(picker->sheet->page.color, nullptr);
+  EXPECT_FALSE(picker->sheet->page.redSlider->isEnabled());
+  Trigger(ID_VIEW_COLOR_PICKER);
+  EXPECT_FALSE(picker->isVisible());
+
+  COGLLight* light = view->scene->lights.front();
+  view->SetSelection(light);
+  Trigger(ID_VIEW_PROPERTIES);
+  COGLLightPageMain& page = frame->m_pPropertiesWnd->lightSheet->generalPage;
+  Click(page.GetDlgItem(IDC_LIGHT_DIFFUSE));
+  ASSERT_TRUE(frame->IsColorPickerVisible());
+  EXPECT_EQ(picker->sheet->page.color, light->diffuse);
+  EXPECT_TRUE(picker->sheet->page.redSlider->isEnabled());
+
+  // A new selection takes the picker off the colour.
+  view->SetSelection(nullptr);
+  EXPECT_EQ(picker->sheet->page.color, nullptr);
+}
+
+TEST_F(FloatingWindowsTest, PrintPreviewHidesTheOpenWindowsAndBringsBackOnlyThose) {
+  Trigger(ID_VIEW_SCENE_PROPERTIES);
+  Trigger(ID_VIEW_PROPERTIES);
+  Trigger(ID_VIEW_PROPERTIES);
+  ASSERT_TRUE(frame->Commands().Execute(ID_FILE_PRINT_PREVIEW));
+  ASSERT_NE(frame->PreviewView(), nullptr);
+  EXPECT_FALSE(frame->IsSceneSelectorVisible());
+  EXPECT_FALSE(frame->IsPropertiesWindowVisible());
+  frame->PreviewView()->OnPreviewClose();
+  EXPECT_TRUE(frame->IsSceneSelectorVisible());
+  EXPECT_FALSE(frame->IsPropertiesWindowVisible());
 }
 
 TEST_F(FloatingWindowsTest, ExitWithEveryWindowOpenEndsCleanly) {
+  Trigger(ID_VIEW_COLOR_PICKER);
   Trigger(ID_VIEW_SCENE_PROPERTIES);
   Trigger(ID_VIEW_PROPERTIES);
   SelectPage().tree->SelectItem(SelectPage().tree->GetChildItem(SelectPage().lightsItem));

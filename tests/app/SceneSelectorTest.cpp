@@ -3,13 +3,19 @@
 
 #include "assets/OGLPakFile.h"
 #include "core/Hub.h"
+#include "platform/Dialog.h"
+#include "platform/ListBox.h"
+#include "platform/MessageBox.h"
 #include "scene/OGLLight.h"
 #include "scene/OGLObject.h"
 #include "scene/OGLScene.h"
+#include "scene/SceneDialogTemplates.h"
 #include "tests/app/FloatingWindowsFixture.h"
 #include "tests/support/FileBuilders.h"
 #include "tests/support/MD2Builder.h"
+#include "tests/support/UiDriver.h"
 #include "ui/OGLDummyPropSheet.h"
+#include "ui/object/OGLObjectPropSheet.h"
 
 namespace lvxtest {
 namespace {
@@ -127,6 +133,66 @@ TEST_F(SceneSelectorTest, DoubleClickingAnItemOpensPropertiesOnIt) {
   DoubleClick(page.tree, page.tree->GetChildItem(page.lightsItem));
   ASSERT_TRUE(frame->IsPropertiesWindowVisible());
   EXPECT_EQ(frame->m_pPropertiesWnd->GetWindowText(), "Light Properties");
+}
+
+TEST_F(SceneSelectorTest, NewLightAndNewObjectJoinTheTreeSelectedAndAPickFollows) {
+  OpenSceneSelector();
+  COGLScenePageSelect& page = SelectPage();
+  WhenDialogOpens([](CDialog* dialog) {
+    static_cast<CListBox*>(dialog->GetDlgItem(IDC_LIGHT_TYPE_LIST))->SetCurSel(0);
+    ClickControl(dialog, IDOK);
+  });
+  Click(page.GetDlgItem(IDC_SCENE_NEW_LIGHT));
+  ASSERT_EQ(view->scene->lights.size(), 2u);
+  HTREEITEM light = page.tree->GetNextSiblingItem(page.tree->GetChildItem(page.lightsItem));
+  ASSERT_NE(light, nullptr);
+  EXPECT_EQ(page.tree->GetItemData(light), reinterpret_cast<DWORD_PTR>(view->scene->lights[1]));
+  EXPECT_EQ(page.tree->GetSelectedItem(), light);
+  EXPECT_TRUE(page.deleteButton->isEnabled());
+  EXPECT_EQ(frame->m_pPropertiesWnd->GetWindowText(), "Light Properties");
+
+  WhenDialogOpens([](CDialog* dialog) {
+    static_cast<CListBox*>(dialog->GetDlgItem(IDC_OBJECT_TYPE_LIST))->SetCurSel(0);
+    ClickControl(dialog, IDOK);
+  });
+  Click(page.GetDlgItem(IDC_SCENE_NEW_OBJECT));
+  ASSERT_EQ(view->scene->objects.size(), 1u);
+  HTREEITEM object = page.tree->GetChildItem(page.objectsItem);
+  EXPECT_EQ(page.tree->GetItemData(object), reinterpret_cast<DWORD_PTR>(view->scene->objects[0]));
+  EXPECT_EQ(page.tree->GetSelectedItem(), object);
+
+  // A pick in the view moves the tree's selection along.
+  view->selectedItem = view->scene->lights[0];
+  frame->SelectCurrentInSceneTree();
+  EXPECT_EQ(page.tree->GetSelectedItem(), page.tree->GetChildItem(page.lightsItem));
+
+  // The view's own deletion takes the item out of the tree.
+  view->SetSelection(view->scene->objects[0]);
+  view->DeleteSelection();
+  EXPECT_TRUE(Children(page.tree, page.objectsItem).empty());
+  EXPECT_EQ(page.tree->GetSelectedItem(), page.sceneItem);
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(SceneSelectorTest, RenamingOnTheGeneralPageUpdatesTheTreeWhenTheEditLosesTheFocus) {
+  COGLBox* box = AddBox("Box");
+  OpenSceneSelector();
+  COGLScenePageSelect& page = SelectPage();
+  Click(page.tree, page.tree->GetChildItem(page.objectsItem));
+  ASSERT_EQ(view->selectedItem, box);
+  DoubleClick(page.tree, page.tree->GetChildItem(page.objectsItem));
+  COGLProperties* properties = frame->m_pPropertiesWnd;
+  ASSERT_NE(properties, nullptr);
+  properties->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(properties));
+  QWidget* edit = properties->objectSheet->generalPage.GetDlgItem(IDC_OBJECT_NAME);
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_End);
+  QTest::keyClicks(edit, " One");
+  EXPECT_EQ(page.tree->GetItemText(page.tree->GetChildItem(page.objectsItem)), "Box");
+  properties->objectSheet->generalPage.GetDlgItem(IDC_OBJECT_VISIBLE)->setFocus();
+  EXPECT_EQ(box->name, "Box One");
+  EXPECT_EQ(page.tree->GetItemText(page.tree->GetChildItem(page.objectsItem)), "Box One");
 }
 
 // An archive with a folder holding a model and a folder holding only a

@@ -185,6 +185,9 @@ void COGLScenePageSelect::OnDeleteSelected() {
   HTREEITEM selected = tree->GetSelectedItem();
   CObject* item = selected ? ItemOf(tree->GetItemData(selected)) : nullptr;
   if (item == nullptr || scene == nullptr) return;
+  // The sheets let go of the item before it is deleted: a page leaving its
+  // name edit writes the name back.
+  view->SetSelection(nullptr);
   {
     // Objects and lights give back their GL lists and light state as they go.
     CActiveViewContext context;
@@ -193,7 +196,6 @@ void COGLScenePageSelect::OnDeleteSelected() {
     else
       scene->RemoveLight(dynamic_cast<COGLLight*>(item));
   }
-  view->SetSelection(nullptr);
   DeleteTreeItem(selected);
   // The tree shows the cleared selection rather than a neighbour of the item.
   SelectCurrentItem();
