@@ -137,6 +137,10 @@ void CAppHub::RenameLightInSceneTree(COGLLight* light) {
   if (frame) frame->RenameLightInSceneTree(light);
 }
 
+void CAppHub::AddTextureToScenePage(COGLTexture2D* texture) {
+  if (frame) frame->AddTextureToScenePage(texture);
+}
+
 void CAppHub::ShowPakTree() {
   if (frame) frame->ShowPakTree();
 }

@@ -45,6 +45,7 @@ class CAppHub : public CHub {
   void RemoveLightFromSceneTree(COGLLight* light) override;
   void RenameObjectInSceneTree(COGLObject* object) override;
   void RenameLightInSceneTree(COGLLight* light) override;
+  void AddTextureToScenePage(COGLTexture2D* texture) override;
   void ShowPakTree() override;
   void ShowColorPicker() override;
   void HideColorPicker() override;

@@ -14,6 +14,7 @@ class COGLMiniFrameWnd;
 class COGLObject;
 class COGLProperties;
 class COGLSceneSelector;
+class COGLTexture2D;
 class COGLView;
 
 // The main window: menu 128, tool bar 128 and the status bar with the mode and
@@ -74,6 +75,7 @@ class CMainFrame : public CMDIFrameWnd {
   void RemoveLightFromSceneTree(COGLLight* light);
   void RenameObjectInSceneTree(COGLObject* object);
   void RenameLightInSceneTree(COGLLight* light);
+  void AddTextureToScenePage(COGLTexture2D* texture);
   void ShowPakTree();
   void ShowColorPicker();
   void HideColorPicker();

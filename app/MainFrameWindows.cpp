@@ -132,6 +132,10 @@ void CMainFrame::RenameLightInSceneTree(COGLLight* light) {
   if (IsShown(m_pSceneSelector)) m_pSceneSelector->RenameLightInSceneTree(light);
 }
 
+void CMainFrame::AddTextureToScenePage(COGLTexture2D* texture) {
+  if (IsShown(m_pSceneSelector)) m_pSceneSelector->AddTextureToScenePage(texture);
+}
+
 void CMainFrame::ShowPakTree() {
   if (!IsShown(m_pSceneSelector))
     ToggleSceneSelector();

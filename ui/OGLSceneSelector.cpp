@@ -41,4 +41,8 @@ void COGLSceneSelector::RenameLightInSceneTree(COGLLight* light) {
   sceneSheet->selectPage.RenameLightItem(light);
 }
 
+void COGLSceneSelector::AddTextureToScenePage(COGLTexture2D* texture) {
+  sceneSheet->texturesPage.AddTextureItem(texture);
+}
+
 void COGLSceneSelector::ShowPakTree() { sceneSheet->pakFilePage.RebuildTree(); }

@@ -6,6 +6,7 @@
 class COGLLight;
 class COGLObject;
 class COGLScenePropSheet;
+class COGLTexture2D;
 class COGLView;
 
 class COGLSceneSelector : public COGLMiniFrameWnd {
@@ -19,6 +20,7 @@ class COGLSceneSelector : public COGLMiniFrameWnd {
   void RemoveLightFromSceneTree(COGLLight* light);
   void RenameObjectInSceneTree(COGLObject* object);
   void RenameLightInSceneTree(COGLLight* light);
+  void AddTextureToScenePage(COGLTexture2D* texture);
   void ShowPakTree();
 
   COGLScenePropSheet* sceneSheet = nullptr;

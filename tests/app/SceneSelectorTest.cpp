@@ -6,6 +6,7 @@
 #include "platform/Dialog.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
+#include "platform/TabCtrl.h"
 #include "scene/OGLLight.h"
 #include "scene/OGLObject.h"
 #include "scene/OGLScene.h"
@@ -46,7 +47,13 @@ TEST_F(SceneSelectorTest, ANewSceneShowsItsDefaultLightWithTheSceneSelected) {
             reinterpret_cast<DWORD_PTR>(view->scene->lights.front()));
   EXPECT_EQ(tree->GetSelectedItem(), page.sceneItem);
   EXPECT_FALSE(page.deleteButton->isEnabled());
-  EXPECT_EQ(frame->m_pSceneSelector->sceneSheet->GetActiveIndex(), 0);
+  COGLScenePropSheet* sheet = frame->m_pSceneSelector->sceneSheet;
+  EXPECT_EQ(sheet->GetActiveIndex(), 0);
+  std::vector<std::string> tabs;
+  for (int i = 0; i < sheet->GetTabControl()->GetItemCount(); ++i)
+    tabs.push_back(sheet->GetTabControl()->GetItemText(i));
+  EXPECT_EQ(tabs,
+            (std::vector<std::string>{"Selector", "Colors", "Textures", "Shadows", "Pak File"}));
   EXPECT_EQ(frame->m_pSceneSelector->GetWindowText(), "Scene Selector");
 }
 

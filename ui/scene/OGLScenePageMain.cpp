@@ -12,8 +12,8 @@
 namespace {
 constexpr DialogControlTemplate kControls[] = {
     {DialogControlKind::Static, IDC_STATIC, "Background Color", 13, 14, 73, 14},
-    {DialogControlKind::PushButton, IDC_SCENE_BACKGROUND, "Background Color", 87, 14, 73, 14,
-     false, BS_OWNERDRAW},
+    {DialogControlKind::PushButton, IDC_SCENE_BACKGROUND, "Background Color", 87, 14, 73, 14, false,
+     BS_OWNERDRAW},
     {DialogControlKind::Static, IDC_STATIC, "Ambient Color", 13, 31, 73, 14},
     {DialogControlKind::PushButton, IDC_SCENE_AMBIENT, "Ambient Color", 87, 31, 73, 14, false,
      BS_OWNERDRAW},
@@ -25,8 +25,7 @@ constexpr DialogControlTemplate kControls[] = {
     // Each radio is a group of its own; SetModeRadios keeps them exclusive.
     {DialogControlKind::RadioButton, IDC_BACKGROUND_TEXTURE, "Texture", 99, 62, 60, 10, false,
      WS_GROUP},
-    {DialogControlKind::RadioButton, IDC_BACKGROUND_ZOOM, "Zoom", 99, 74, 60, 10, false,
-     WS_GROUP},
+    {DialogControlKind::RadioButton, IDC_BACKGROUND_ZOOM, "Zoom", 99, 74, 60, 10, false, WS_GROUP},
     {DialogControlKind::RadioButton, IDC_BACKGROUND_STRETCH, "Stretch", 99, 86, 60, 10, false,
      WS_GROUP},
 };

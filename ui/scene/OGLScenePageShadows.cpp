@@ -38,8 +38,7 @@ constexpr DialogControlTemplate kControls[] = {
     {DialogControlKind::RadioButton, IDC_FOG_EXP, "Exp", 165, 74, 40, 10, true,
      kNeverShown | WS_GROUP},
     {DialogControlKind::RadioButton, IDC_FOG_EXP2, "Exp2", 165, 84, 40, 10, true, kNeverShown},
-    {DialogControlKind::RadioButton, IDC_FOG_LINEAR, "Linear", 165, 94, 40, 10, true,
-     kNeverShown},
+    {DialogControlKind::RadioButton, IDC_FOG_LINEAR, "Linear", 165, 94, 40, 10, true, kNeverShown},
 };
 constexpr DialogTemplate kTemplate = {IDD_SCENE_SHADOWS, "Shadows", 224, 110, kControls};
 

@@ -3,11 +3,17 @@
 COGLScenePropSheet::COGLScenePropSheet(QWidget* parent, int firstPage)
     : CPropertySheet(" ", parent, firstPage) {
   AddPage(&selectPage);
+  AddPage(&colorsPage);
+  AddPage(&texturesPage);
+  AddPage(&shadowsPage);
   AddPage(&pakFilePage);
 }
 
 void COGLScenePropSheet::SetView(COGLView* view) {
   selectPage.SetView(view);
+  colorsPage.SetView(view);
+  texturesPage.SetView(view);
+  shadowsPage.SetView(view);
   pakFilePage.SetView(view);
   SetActivePage(0);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The Scene Selector window's sheet: it edits the scene of a view as a whole.
 #include "platform/PropertySheet.h"
+#include "ui/scene/OGLScenePageMain.h"
 #include "ui/scene/OGLScenePagePakFile.h"
 #include "ui/scene/OGLScenePageSelect.h"
+#include "ui/scene/OGLScenePageShadows.h"
+#include "ui/scene/OGLScenePageTextures.h"
 
 class COGLView;
 
@@ -14,5 +17,8 @@ class COGLScenePropSheet : public CPropertySheet {
   void SetView(COGLView* view);
 
   COGLScenePageSelect selectPage;
+  COGLScenePageMain colorsPage;
+  COGLScenePageTextures texturesPage;
+  COGLScenePageShadows shadowsPage;
   COGLScenePagePakFile pakFilePage;
 };
