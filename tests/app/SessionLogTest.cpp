@@ -23,6 +23,7 @@
 #include "platform/GL.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
+#include "platform/PropertyPage.h"
 #include "platform/TreeCtrl.h"
 #include "scene/OGLLight.h"
 #include "scene/OGLObject.h"
@@ -109,6 +110,14 @@ class SessionLogTest : public ::testing::Test {
     for (QWidget* widget : QApplication::allWidgets())
       if (auto* sheet = dynamic_cast<COGLScenePropSheet*>(widget)) return sheet;
     return nullptr;
+  }
+
+  void ClickPageControl(CPropertyPage& page, int id) {
+    QWidget* control = page.GetDlgItem(id);
+    ASSERT_NE(control, nullptr) << id;
+    ASSERT_TRUE(control->isEnabled()) << id;
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
+    Draw();
   }
 
   // A click of the select tool in the middle of the viewport makes it the
@@ -267,20 +276,30 @@ TEST_F(SessionLogTest, EveryViewModeToolObjectAndBackgroundLeavesNoOpenGLErrorIn
   }
   {
     SCOPED_TRACE("a shadow of the model cast by the default light on the floor");
-    // Through the scene itself: no window of the program holds the Shadows
-    // and Colors pages yet.
-    scene->SetShadowPlane(scene->objects[3]);
-    scene->SetShadowLight(scene->lights[0]);
-    ASSERT_TRUE(scene->SetShadows(true));
+    COGLScenePropSheet* sheet = SceneSheet();
+    ASSERT_TRUE(sheet->SetActivePage(&sheet->shadowsPage));
+    COGLScenePageShadows& page = sheet->shadowsPage;
+    lvxtest::ClickListEntry(*page.GetDlgItem<CListBox>(IDC_SHADOW_PLANES), "Floor");
+    lvxtest::ClickListEntry(*page.GetDlgItem<CListBox>(IDC_SHADOW_LIGHTS), "Default");
+    ClickPageControl(page, IDC_SHADOWS_ON);
+    ASSERT_TRUE(scene->shadowsOn);
     Draw();
   }
   {
     SCOPED_TRACE("a background image in each mode");
-    ASSERT_TRUE(scene->LoadBackgroundImage(picture));
-    for (int mode : {BG_TEXTURE, BG_ZOOM, BG_STRETCH}) {
-      scene->backgroundImageMode = mode;
+    COGLScenePropSheet* sheet = SceneSheet();
+    ASSERT_TRUE(sheet->SetActivePage(&sheet->colorsPage));
+    COGLScenePageMain& page = sheet->colorsPage;
+    {
+      lvxtest::ScriptedFileDialog answer(picture);
+      ClickPageControl(page, IDC_BACKGROUND_LOAD);
+    }
+    ASSERT_TRUE(scene->backgroundImageLoaded);
+    for (int mode : {IDC_BACKGROUND_ZOOM, IDC_BACKGROUND_STRETCH, IDC_BACKGROUND_TEXTURE}) {
+      ClickPageControl(page, mode);
       Draw();
     }
+    EXPECT_EQ(scene->backgroundImageMode, BG_TEXTURE);
   }
   {
     SCOPED_TRACE("the picture saved");

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "platform/Dialog.h"
+#include "platform/ListBox.h"
 
 namespace lvxtest {
 
@@ -52,6 +53,12 @@ void ClickControl(CDialog* dialog, int id) {
   QWidget* control = dialog->GetDlgItem(id);
   ASSERT_NE(control, nullptr) << id;
   QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
+}
+
+void ClickListEntry(CListBox& list, const std::string& text) {
+  const auto items = list.findItems(QString::fromStdString(text), Qt::MatchExactly);
+  ASSERT_EQ(items.size(), 1) << text;
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(items[0]).center());
 }
 
 }  // namespace lvxtest

@@ -3,8 +3,10 @@
 // by a click on their title, items clicked, modal dialogs answered when they
 // open and their controls clicked.
 #include <functional>
+#include <string>
 
 class CDialog;
+class CListBox;
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -22,5 +24,7 @@ void ChooseFromMenuBar(QMainWindow* window, const QString& title, QAction* item)
 void WhenDialogOpens(std::function<void(CDialog*)> drive);
 // Clicks the dialog's control near its left edge (on a check box's box).
 void ClickControl(CDialog* dialog, int id);
+// Clicks the list's one entry with this text.
+void ClickListEntry(CListBox& list, const std::string& text);
 
 }  // namespace lvxtest

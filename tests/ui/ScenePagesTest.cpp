@@ -14,6 +14,7 @@
 #include "tests/support/FileBuilders.h"
 #include "tests/support/GLTest.h"
 #include "tests/support/ScriptedFileDialog.h"
+#include "tests/support/UiDriver.h"
 #include "ui/scene/OGLScenePageMain.h"
 #include "ui/scene/OGLScenePageShadows.h"
 #include "ui/scene/OGLScenePageTextures.h"
@@ -83,11 +84,7 @@ class ScenePagesTest : public lvxtest::GLTest {
   }
   // Selects an entry as a click on it does.
   void Choose(CPropertyPage& page, int id, const std::string& text) {
-    CListBox& list = List(page, id);
-    const auto items = list.findItems(QString::fromStdString(text), Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1) << text;
-    const QRect rect = list.visualItemRect(items[0]);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    lvxtest::ClickListEntry(List(page, id), text);
   }
 
   CScenePagesHub pagesHub;
