@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "platform/ListBox.h"
 #include "platform/PreviewView.h"
 #include "platform/SliderCtrl.h"
 #include "platform/TabCtrl.h"
@@ -8,6 +9,8 @@
 #include "scene/OGLObject.h"
 #include "scene/OGLScene.h"
 #include "tests/app/FloatingWindowsFixture.h"
+#include "tests/support/FileBuilders.h"
+#include "tests/support/ScriptedFileDialog.h"
 #include "ui/OGLColorPicker.h"
 #include "ui/OGLColorPickerSheet.h"
 #include "ui/OGLDummyPropSheet.h"
@@ -162,10 +165,21 @@ TEST_F(FloatingWindowsTest, PrintPreviewHidesTheOpenWindowsAndBringsBackOnlyThos
   EXPECT_FALSE(frame->IsPropertiesWindowVisible());
 }
 
-TEST_F(FloatingWindowsTest, ExitWithEveryWindowOpenEndsCleanly) {
+TEST_F(FloatingWindowsTest, ExitWithEveryWindowOpenAndATextureSelectedEndsCleanly) {
   Trigger(ID_VIEW_COLOR_PICKER);
   Trigger(ID_VIEW_SCENE_PROPERTIES);
   Trigger(ID_VIEW_PROPERTIES);
+  COGLScenePropSheet* sheet = frame->m_pSceneSelector->sceneSheet;
+  ASSERT_TRUE(sheet->SetActivePage(&sheet->texturesPage));
+  {
+    ScriptedFileDialog dialog(WriteTempFile("wood.bmp", BuildBMP(4, 4, PatternPixel)));
+    Click(sheet->texturesPage.GetDlgItem(IDC_TEXTURES_LOAD));
+  }
+  ASSERT_EQ(view->scene->textures.size(), 1u);
+  auto* list = static_cast<CListBox*>(sheet->texturesPage.GetDlgItem(IDC_TEXTURES_LIST));
+  list->SetCurSel(0);
+  ASSERT_NE(list->GetCurSel(), LB_ERR);
+  sheet->SetActivePage(&sheet->selectPage);
   SelectPage().tree->SelectItem(SelectPage().tree->GetChildItem(SelectPage().lightsItem));
   ASSERT_NE(view->selectedItem, nullptr);
   QApplication::closeAllWindows();
