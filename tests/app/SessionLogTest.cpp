@@ -218,6 +218,7 @@ TEST_F(SessionLogTest, EveryViewModeToolObjectAndBackgroundLeavesNoOpenGLErrorIn
     Draw();
     ASSERT_EQ(scene->objects.size(), 2u);
     Run(ID_VIEW_PROPERTIES);
+    Run(ID_VIEW_COLOR_PICKER);
   }
   {
     SCOPED_TRACE("one viewport: every draw mode and camera");
@@ -242,6 +243,11 @@ TEST_F(SessionLogTest, EveryViewModeToolObjectAndBackgroundLeavesNoOpenGLErrorIn
     for (int row = 0; row < 2; ++row) AddFromTypeList(ID_LIGHTS_ADD, IDC_LIGHT_TYPE_LIST, row);
     for (int row = 0; row < 4; ++row) AddFromTypeList(ID_OBJECTS_ADD, IDC_OBJECT_TYPE_LIST, row);
     EXPECT_EQ(scene->lights.size(), 3u);
+    // The Properties window shows each kind's sheet as the selection moves.
+    for (COGLLight* light : scene->lights) {
+      view->SetSelection(light);
+      Draw();
+    }
     EXPECT_EQ(scene->objects.size(), 6u);
   }
   {
