@@ -6,10 +6,15 @@
 #include <vector>
 
 #include "platform/SliderCtrl.h"
+#include "platform/TabCtrl.h"
 #include "scene/OGLBox.h"
+#include "scene/OGLMD2.h"
 #include "scene/OGLPlane.h"
 #include "scene/OGLQuadricShapes.h"
 #include "scene/OGLScene.h"
+#include "scene/OGLText.h"
+#include "tests/support/FileBuilders.h"
+#include "tests/support/MD2Builder.h"
 #include "tests/support/GLTest.h"
 #include "ui/ColorButton.h"
 #include "ui/OGLColorPickerSheet.h"
@@ -65,6 +70,13 @@ class ObjectSheetTest : public lvxtest::GLTest {
     sheet.SetView(&view);
   }
 
+  std::vector<std::string> TabTexts() const {
+    std::vector<std::string> tabs;
+    for (int i = 0; i < sheet.GetTabControl()->GetItemCount(); ++i)
+      tabs.push_back(sheet.GetTabControl()->GetItemText(i));
+    return tabs;
+  }
+
   void Click(int id, QPoint at = QPoint(6, 6)) {
     QWidget* control = sheet.generalPage.GetDlgItem(id);
     ASSERT_NE(control, nullptr) << id;
@@ -76,6 +88,46 @@ class ObjectSheetTest : public lvxtest::GLTest {
   COGLView view;
   COGLObjectPropSheet sheet;
 };
+
+TEST_F(ObjectSheetTest, TheTabsFollowTheKindOfObjectAndWhatCameBefore) {
+  using Tabs = std::vector<std::string>;
+  EXPECT_EQ(TabTexts(), (Tabs{"General", "Material", "Texture", "Text", "Skin/Animation"}));
+  COGLBox* box = Add(new COGLBox(), "Box");
+  COGLText* text = Add(new COGLText("Hi", "Liberation Sans", 0.5f), "Text");
+  auto* model = new COGLMD2();
+  model->LoadFromFile(lvxtest::WriteTempFile("sheet.md2", lvxtest::TriangleModel().Build()));
+  ASSERT_TRUE(model->loaded);
+  Add(model, "Model");
+
+  Select(box);
+  EXPECT_EQ(TabTexts(), (Tabs{"General", "Material", "Texture"}));
+  Select(text);
+  EXPECT_EQ(TabTexts(), (Tabs{"General", "Material", "Texture", "Text"}));
+  ASSERT_TRUE(sheet.SetActivePage(&sheet.textPage));
+  EXPECT_EQ(sheet.textPage.object, text);
+
+  // A model takes Skin/Animation in place of Texture; a text object after it
+  // gets Text before Texture. Each time the General page is shown.
+  Select(model);
+  EXPECT_EQ(TabTexts(), (Tabs{"General", "Material", "Skin/Animation"}));
+  EXPECT_EQ(sheet.GetActivePage(), &sheet.generalPage);
+  EXPECT_EQ(sheet.texturePage.GetSafeHwnd(), nullptr);
+  EXPECT_EQ(sheet.textPage.GetSafeHwnd(), nullptr);
+  ASSERT_TRUE(sheet.SetActivePage(&sheet.animPage));
+  EXPECT_EQ(sheet.animPage.object, model);
+
+  Select(text);
+  EXPECT_EQ(TabTexts(), (Tabs{"General", "Material", "Text", "Texture"}));
+  EXPECT_EQ(sheet.GetActivePage(), &sheet.generalPage);
+  EXPECT_EQ(sheet.animPage.GetSafeHwnd(), nullptr);
+  ASSERT_TRUE(sheet.SetActivePage(&sheet.texturePage));
+  EXPECT_EQ(sheet.texturePage.object, text);
+
+  Select(box);
+  EXPECT_EQ(TabTexts(), (Tabs{"General", "Material", "Texture"}));
+  EXPECT_EQ(sheet.GetActivePage(), &sheet.generalPage);
+  EXPECT_EQ(sheet.texturePage.object, box);
+}
 
 TEST_F(ObjectSheetTest, VisibleOffAndOnRestoresThePickName) {
   COGLBox* box = Add(new COGLBox(), "Box");
@@ -155,12 +207,11 @@ TEST_F(ObjectSheetTest, DeletingTheObjectTakesThePickerOffItsColour) {
   COGLBox* keep = Add(new COGLBox(), "Keep");
   COGLSphere* sphere = Add(new COGLSphere(), "Ball");
   Select(sphere);
-  // The picker edits the selected object's diffuse colour, as after the
-  // Material page's Pick.
-  CColorButton button;
-  button.SetColor(&view, sphere->diffuse);
-  button.PickColor(sphere->name + " Diffuse");
+  ASSERT_TRUE(sheet.SetActivePage(&sheet.materialPage));
+  QTest::mouseClick(sheet.materialPage.GetDlgItem(IDC_MATERIAL_DIFFUSE), Qt::LeftButton,
+                    Qt::NoModifier, QPoint(10, 6));
   ASSERT_EQ(picker.page.color, sphere->diffuse);
+  ASSERT_TRUE(sheet.SetActivePage(&sheet.generalPage));
 
   Click(IDC_OBJECT_DELETE, QPoint(10, 10));
   EXPECT_EQ(view.scene->objects, std::vector<COGLObject*>{keep});

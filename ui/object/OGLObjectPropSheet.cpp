@@ -1,11 +1,39 @@
 #include "ui/object/OGLObjectPropSheet.h"
 
+#include "scene/OGLMD2.h"
+#include "scene/OGLText.h"
+#include "view/OGLView.h"
+
 COGLObjectPropSheet::COGLObjectPropSheet(QWidget* parent, int selectPage)
     : CPropertySheet(" ", parent, selectPage) {
   AddPage(&generalPage);
+  AddPage(&materialPage);
+  AddPage(&texturePage);
+  AddPage(&textPage);
+  AddPage(&animPage);
 }
 
 void COGLObjectPropSheet::SetView(COGLView* view) {
+  CObject* selection = view ? view->selectedItem : nullptr;
   generalPage.SetView(view);
+  materialPage.SetView(view);
+  texturePage.SetView(view);
+
+  if (Holds(textPage)) RemovePage(&textPage);
+  if (dynamic_cast<COGLText*>(selection)) {
+    AddPage(&textPage);
+    textPage.SetView(view);
+  }
+
+  if (Holds(animPage)) RemovePage(&animPage);
+  if (dynamic_cast<COGLMD2*>(selection)) {
+    if (Holds(texturePage)) RemovePage(&texturePage);
+    AddPage(&animPage);
+    animPage.SetView(view);
+  } else if (!Holds(texturePage)) {
+    AddPage(&texturePage);
+    texturePage.SetView(view);
+  }
+
   if (GetActiveIndex() != 0) SetActivePage(0);
 }

@@ -1,8 +1,15 @@
 #pragma once
 // The property sheet the Properties window shows for a selected object. Its
-// pages follow the kind of object: General for every one.
+// pages follow the kind of object: General and Material for every one,
+// Texture for all but models, Text for text objects and Skin/Animation for
+// models. Pages come and go at the end of the row, so the tab order depends
+// on what was selected before.
 #include "platform/PropertySheet.h"
+#include "ui/object/OGLObjectPageAnim.h"
 #include "ui/object/OGLObjectPageMain.h"
+#include "ui/object/OGLObjectPageMaterial.h"
+#include "ui/object/OGLObjectPageText.h"
+#include "ui/object/OGLObjectPageTexture.h"
 
 class COGLView;
 
@@ -15,4 +22,11 @@ class COGLObjectPropSheet : public CPropertySheet {
   void SetView(COGLView* view);
 
   COGLObjectPageMain generalPage;
+  COGLObjectPageMaterial materialPage;
+  COGLObjectPageTexture texturePage;
+  COGLObjectPageText textPage;
+  COGLObjectPageAnim animPage;
+
+ private:
+  bool Holds(const CPropertyPage& page) const { return GetPageIndex(&page) >= 0; }
 };
