@@ -91,6 +91,18 @@ void CAppHub::UpdatePropertiesWindow(COGLView* target) {
   if (frame) frame->UpdatePropertiesWindow(target);
 }
 
+void CAppHub::AddTextureToObjectPage(COGLTexture2D* texture) {
+  if (frame) frame->AddTextureToObjectPage(texture);
+}
+
+void CAppHub::RemoveTextureFromObjectPage(COGLTexture2D* texture) {
+  if (frame) frame->RemoveTextureFromObjectPage(texture);
+}
+
+void CAppHub::UpdateAnimationButtons() {
+  if (frame) frame->UpdateAnimationButtons();
+}
+
 void CAppHub::ToggleSceneSelector() {
   if (frame) frame->ToggleSceneSelector();
 }

@@ -33,6 +33,9 @@ class CAppHub : public CHub {
   void HidePropertiesWindow() override;
   bool IsPropertiesWindowVisible() override;
   void UpdatePropertiesWindow(COGLView* target) override;
+  void AddTextureToObjectPage(COGLTexture2D* texture) override;
+  void RemoveTextureFromObjectPage(COGLTexture2D* texture) override;
+  void UpdateAnimationButtons() override;
   void ToggleSceneSelector() override;
   void HideSceneSelector() override;
   void ReshowSceneSelector() override;

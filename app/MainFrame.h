@@ -64,6 +64,9 @@ class CMainFrame : public CMDIFrameWnd {
   void HidePropertiesWindow();
   bool IsPropertiesWindowVisible() const;
   void UpdatePropertiesWindow(COGLView* view);
+  void AddTextureToObjectPage(COGLTexture2D* texture);
+  void RemoveTextureFromObjectPage(COGLTexture2D* texture);
+  void UpdateAnimationButtons();
   void HideSceneSelector();
   void ReshowSceneSelector();
   void UpdateSceneSelector(COGLView* view);

@@ -84,6 +84,18 @@ void CMainFrame::UpdatePropertiesWindow(COGLView* view) {
   if (IsShown(m_pPropertiesWnd)) m_pPropertiesWnd->UpdateSelection(view);
 }
 
+void CMainFrame::AddTextureToObjectPage(COGLTexture2D* texture) {
+  if (IsShown(m_pPropertiesWnd)) m_pPropertiesWnd->AddTextureToObjectPage(texture);
+}
+
+void CMainFrame::RemoveTextureFromObjectPage(COGLTexture2D* texture) {
+  if (IsShown(m_pPropertiesWnd)) m_pPropertiesWnd->RemoveTextureFromObjectPage(texture);
+}
+
+void CMainFrame::UpdateAnimationButtons() {
+  if (IsShown(m_pPropertiesWnd)) m_pPropertiesWnd->UpdateAnimationButtons();
+}
+
 void CMainFrame::ToggleSceneSelector() {
   if (!CreateFloatingWindow(m_pSceneSelector, "Scene Selector")) return;
   if (ShowUnlessVisible(m_pSceneSelector)) UpdateSceneSelector(Hub().ActiveView());

@@ -9,12 +9,18 @@
 class COGLDummyPropSheet;
 class COGLLightPropSheet;
 class COGLObjectPropSheet;
+class COGLTexture2D;
 class COGLView;
 
 class COGLProperties : public COGLMiniFrameWnd {
  public:
   // Chooses, fills and shows the sheet for the view's selection.
   void UpdateSelection(COGLView* view);
+  // Relays to the object sheet's pages; each does nothing while its page has
+  // no window.
+  void AddTextureToObjectPage(COGLTexture2D* texture);
+  void RemoveTextureFromObjectPage(COGLTexture2D* texture);
+  void UpdateAnimationButtons();
 
   COGLDummyPropSheet* dummySheet = nullptr;
   COGLObjectPropSheet* objectSheet = nullptr;

@@ -152,6 +152,34 @@ TEST_F(FloatingWindowsTest, AColourButtonOpensTheColorPickerOnItsColour) {
   EXPECT_EQ(picker->sheet->page.color, nullptr);
 }
 
+TEST_F(FloatingWindowsTest, SceneTexturesReachTheObjectTexturePageOnceItHasAWindow) {
+  view->SetSelection(AddBox("Box"));
+  Trigger(ID_VIEW_PROPERTIES);
+  Trigger(ID_VIEW_SCENE_PROPERTIES);
+  COGLObjectPropSheet* objectSheet = frame->m_pPropertiesWnd->objectSheet;
+  COGLScenePropSheet* sceneSheet = frame->m_pSceneSelector->sceneSheet;
+  COGLScenePageTextures& scenePage = sceneSheet->texturesPage;
+  ASSERT_TRUE(sceneSheet->SetActivePage(&scenePage));
+  const auto load = [&](const char* name) {
+    ScriptedFileDialog dialog(WriteTempFile(name, BuildBMP(4, 4, PatternPixel)));
+    Click(scenePage.GetDlgItem(IDC_TEXTURES_LOAD));
+  };
+  load("first.bmp");  // the object's page has no window yet
+  ASSERT_TRUE(objectSheet->SetActivePage(&objectSheet->texturePage));
+  auto* objectList = static_cast<CListBox*>(objectSheet->texturePage.GetDlgItem(IDC_TEXTURE_LIST));
+  ASSERT_EQ(objectList->GetCount(), 1);
+  load("second.bmp");
+  ASSERT_EQ(view->scene->textures.size(), 2u);
+  EXPECT_EQ(objectList->GetCount(), 2);
+
+  auto* sceneList = static_cast<CListBox*>(scenePage.GetDlgItem(IDC_TEXTURES_LIST));
+  sceneList->SetCurSel(0);
+  Click(scenePage.GetDlgItem(IDC_TEXTURES_DELETE));
+  ASSERT_EQ(view->scene->textures.size(), 1u);
+  ASSERT_EQ(objectList->GetCount(), 1);
+  EXPECT_EQ(objectList->GetItemData(0), reinterpret_cast<std::uintptr_t>(view->scene->textures[0]));
+}
+
 TEST_F(FloatingWindowsTest, PrintPreviewHidesTheOpenWindowsAndBringsBackOnlyThose) {
   Trigger(ID_VIEW_SCENE_PROPERTIES);
   Trigger(ID_VIEW_PROPERTIES);
