@@ -1,23 +1,46 @@
 #include "platform/TreeCtrl.h"
 
-#include <QByteArray>
 #include <QList>
 #include <algorithm>
 
 #include "platform/TextOrder.h"
 
 namespace {
-constexpr int kDataRole = Qt::UserRole;
-constexpr int kBytesRole = Qt::UserRole + 1;
+// Keeps the text's bytes and the item's value as plain members and makes the
+// shown text from the bytes on request: a large tree is filled thousands of
+// items at a time, and stored roles cost a variant and an allocation each.
+class PlainItem : public QTreeWidgetItem {
+ public:
+  PlainItem(const std::string& text, DWORD_PTR data) : bytes(text), value(data) {}
 
-QByteArray Bytes(const QTreeWidgetItem* item) { return item->data(0, kBytesRole).toByteArray(); }
+  const std::string& Bytes() const { return bytes; }
+  void SetBytes(const std::string& text) {
+    bytes = text;
+    emitDataChanged();
+  }
+  DWORD_PTR Value() const { return value; }
+  void SetValue(DWORD_PTR data) { value = data; }
 
-// The shown text and the bytes GetItemText gives back.
-void SetText(QTreeWidgetItem* item, const std::string& text) {
-  const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
-  item->setText(0, QString::fromUtf8(bytes));
-  item->setData(0, kBytesRole, bytes);
-}
+  QVariant data(int column, int role) const override {
+    if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole))
+      return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return QTreeWidgetItem::data(column, role);
+  }
+  void setData(int column, int role, const QVariant& data) override {
+    if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+      SetBytes(data.toString().toStdString());
+    } else {
+      QTreeWidgetItem::setData(column, role, data);
+    }
+  }
+
+ private:
+  std::string bytes;
+  DWORD_PTR value;
+};
+
+PlainItem* AsPlain(HTREEITEM item) { return static_cast<PlainItem*>(CTreeCtrl::Item(item)); }
+const PlainItem* AsPlain(const QTreeWidgetItem* item) { return static_cast<const PlainItem*>(item); }
 }  // namespace
 
 CTreeCtrl::CTreeCtrl(QWidget* parent) : QTreeWidget(parent) {
@@ -31,10 +54,7 @@ QTreeWidgetItem* CTreeCtrl::ParentOf(HTREEITEM parent) const {
 }
 
 HTREEITEM CTreeCtrl::NewItem(const std::string& text, DWORD_PTR data) {
-  auto* item = new QTreeWidgetItem;
-  SetText(item, text);
-  item->setData(0, kDataRole, QVariant::fromValue<quintptr>(data));
-  return item;
+  return static_cast<QTreeWidgetItem*>(new PlainItem(text, data));
 }
 
 void CTreeCtrl::AddChildItems(HTREEITEM parent, const std::vector<HTREEITEM>& items) {
@@ -82,18 +102,17 @@ HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const {
 
 std::string CTreeCtrl::GetItemText(HTREEITEM item) const {
   if (item == nullptr) return {};
-  const QByteArray bytes = Bytes(Item(item));
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return AsPlain(item)->Bytes();
 }
 
 bool CTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data) {
   if (item == nullptr) return false;
-  Item(item)->setData(0, kDataRole, QVariant::fromValue<quintptr>(data));
+  AsPlain(item)->SetValue(data);
   return true;
 }
 
 DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM item) const {
-  return item == nullptr ? 0 : Item(item)->data(0, kDataRole).value<quintptr>();
+  return item == nullptr ? 0 : AsPlain(item)->Value();
 }
 
 HTREEITEM CTreeCtrl::GetSelectedItem() const { return currentItem(); }
@@ -108,10 +127,7 @@ bool CTreeCtrl::SortChildren(HTREEITEM parent) {
   const QList<QTreeWidgetItem*> children = owner->takeChildren();
   std::vector<std::string> texts;
   texts.reserve(static_cast<std::size_t>(children.size()));
-  for (const QTreeWidgetItem* child : children) {
-    const QByteArray bytes = Bytes(child);
-    texts.emplace_back(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  }
+  for (const QTreeWidgetItem* child : children) texts.push_back(AsPlain(child)->Bytes());
   QList<QTreeWidgetItem*> sorted;
   sorted.reserve(children.size());
   for (std::size_t i : TreeSortOrder(texts)) sorted.push_back(children[static_cast<qsizetype>(i)]);
@@ -135,7 +151,7 @@ bool CTreeCtrl::DeleteItem(HTREEITEM item) {
 
 bool CTreeCtrl::SetItemText(HTREEITEM item, const std::string& text) {
   if (item == nullptr) return false;
-  SetText(Item(item), text);
+  AsPlain(item)->SetBytes(text);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include "platform/TreeCtrl.h"
 
 namespace {
@@ -45,6 +47,24 @@ TEST(TreeCtrlTest, ItemsKeepDataAndTheirTextsByteForByte) {
   EXPECT_EQ(tree.GetSelectedItem(), item);
   EXPECT_TRUE(tree.DeleteAllItems());
   EXPECT_EQ(tree.GetRootItem(), nullptr);
+}
+
+// The widget reads the shown text through its model: it must be the item's
+// text, and a changed text must reach the view.
+TEST(TreeCtrlTest, TheWidgetShowsTheTextAndLearnsOfItsChanges) {
+  CTreeCtrl tree;
+  HTREEITEM parent = tree.InsertItem("parent");
+  HTREEITEM item = tree.NewItem("caf\xc3\xa9", 7);
+  tree.AddChildItems(parent, {item});
+  const QModelIndex index = tree.model()->index(0, 0, tree.model()->index(0, 0));
+  EXPECT_EQ(tree.model()->data(index).toString(), QString::fromUtf8("caf\xc3\xa9"));
+  EXPECT_EQ(tree.GetItemData(item), 7u);
+  QSignalSpy changed(tree.model(), &QAbstractItemModel::dataChanged);
+  EXPECT_TRUE(tree.SetItemText(item, "renamed"));
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(tree.model()->data(index).toString(), "renamed");
+  CTreeCtrl::Item(item)->setText(0, "from the widget");
+  EXPECT_EQ(tree.GetItemText(item), "from the widget");
 }
 
 TEST(TreeCtrlTest, SortChildrenSortsOneLevelIgnoringCaseFirst) {
