@@ -6,11 +6,17 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWheelEvent>
+#include <QWidget>
 #include <cmath>
 
 #include "platform/GLContext.h"
 
 namespace {
+bool IsContextMenuKey(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Menu ||
+         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+}
+
 unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
   unsigned flags = 0;
   if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
@@ -25,6 +31,22 @@ unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
 CGLSurfaceWindow::CGLSurfaceWindow(IGLSurfaceClient* client) : client(client) {
   setSurfaceType(QWindow::OpenGLSurface);
   setFormat(CGLContext::DefaultFormat());
+}
+
+QWidget* CGLSurfaceWindow::CreateContainer() {
+  QWidget* container = QWidget::createWindowContainer(this);
+  container->installEventFilter(this);
+  return container;
+}
+
+// Only the context-menu keys: the others keep their meaning for the widget
+// (Tab moves the focus on).
+bool CGLSurfaceWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && IsContextMenuKey(static_cast<QKeyEvent*>(event))) {
+    if (client) client->OnSurfaceContextMenu({-1, -1});
+    return true;
+  }
+  return QWindow::eventFilter(watched, event);
 }
 
 bool CGLSurfaceWindow::event(QEvent* event) {
@@ -115,9 +137,7 @@ void CGLSurfaceWindow::wheelEvent(QWheelEvent* event) {
 }
 
 void CGLSurfaceWindow::keyPressEvent(QKeyEvent* event) {
-  const bool menuKey = event->key() == Qt::Key_Menu ||
-                       (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
-  if (menuKey) {
+  if (IsContextMenuKey(event)) {
     if (client) client->OnSurfaceContextMenu({-1, -1});
     return;
   }

@@ -11,6 +11,7 @@
 class QMouseEvent;
 class QKeyEvent;
 class QWheelEvent;
+class QWidget;
 
 // Flags of a mouse message: the buttons held and the keys down after it.
 constexpr unsigned MK_LBUTTON = 0x0001;
@@ -51,6 +52,10 @@ class CGLSurfaceWindow : public QWindow {
   explicit CGLSurfaceWindow(IGLSurfaceClient* client);
 
   void SetClient(IGLSurfaceClient* newClient) { client = newClient; }
+  // The widget that shows this window inside a frame; it owns the window.
+  // The context-menu keys that reach the widget rather than the window (the
+  // frame has the keyboard focus) are handled as the window's own.
+  QWidget* CreateContainer();
   // Asks for one paint at the next chance (coalesced).
   void Invalidate() { requestUpdate(); }
 
@@ -70,6 +75,7 @@ class CGLSurfaceWindow : public QWindow {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void exposeEvent(QExposeEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

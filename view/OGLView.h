@@ -146,6 +146,7 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   void OnSurfacePaint() override;
   void OnSurfaceResize(int width, int height) override;
   void OnSurfaceMouse(MouseMessage message, unsigned flags, CPoint point) override;
+  void OnSurfaceContextMenu(CPoint screenPoint) override;
 
   std::unique_ptr<CRenderContext> renderContext;
   std::unique_ptr<COGLPalette> palette;

@@ -59,6 +59,8 @@ void COGLView::OnSurfaceMouse(MouseMessage message, unsigned flags, CPoint point
   }
 }
 
+void COGLView::OnSurfaceContextMenu(CPoint screenPoint) { OnContextMenu(screenPoint); }
+
 void COGLView::OnLButtonDown(unsigned, CPoint point) {
   if (toolMode == TOOL_SELECT)
     PickAt(point);

@@ -71,7 +71,7 @@ bool COGLView::OnCreate() {
   if (!context->Create()) return false;
   renderContext = std::move(context);
   surface = new CGLSurfaceWindow(this);
-  container = QWidget::createWindowContainer(surface);
+  container = surface->CreateContainer();
   container->setMinimumSize(16, 16);
   container->setFocusPolicy(Qt::StrongFocus);
   palette = std::make_unique<COGLPalette>();

@@ -8,7 +8,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <functional>
+#include <utility>
 
 #include "app/MainFrame.h"
 #include "app/OGLApp.h"
@@ -317,8 +319,11 @@ void ClosePopups() {
 }
 
 TEST_F(ViewCommandsTest, ContextMenusFitTheActiveViewportsKind) {
-  const QPoint at = view->Widget()->mapToGlobal(QPoint(40, 30));
-  view->OnContextMenu({at.x(), at.y()});
+  // A right click on the view's window, released where it was pressed.
+  QWindow* surface = view->Surface();
+  const QPoint local(40, 30);
+  const QPoint at = surface->mapToGlobal(local);
+  QTest::mouseClick(surface, Qt::RightButton, {}, local);
   QMenu* menu = OpenPopup();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(Items(menu),
@@ -332,9 +337,10 @@ TEST_F(ViewCommandsTest, ContextMenusFitTheActiveViewportsKind) {
   EXPECT_FALSE(Action(ID_VIEWPORT_VISIBLE)->isEnabled());
   ClosePopups();
 
+  // The press makes the viewport under it, the bottom-left one, active first.
   FourViewports();
-  view->activeViewport = 2;
-  view->OnContextMenu({at.x(), at.y()});
+  QTest::mouseClick(surface, Qt::RightButton, {}, {local.x(), surface->height() - local.y()});
+  EXPECT_EQ(view->activeViewport, 2);
   menu = OpenPopup();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(Items(menu),
@@ -353,14 +359,30 @@ TEST_F(ViewCommandsTest, ContextMenusFitTheActiveViewportsKind) {
 }
 
 TEST_F(ViewCommandsTest, ContextMenuFromTheKeyboardOpensAtTheViewsCornerAndNoneAfterADrag) {
-  view->OnContextMenu({-1, -1});
-  QMenu* menu = OpenPopup();
-  ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->pos(), view->Widget()->mapToGlobal(QPoint(5, 5)));
-  ClosePopups();
+  // Keys sent straight to the view's window, or to the widget that shows it
+  // when the frame holds the keyboard focus, so no other program can take them.
+  QWindow* surface = view->Surface();
+  for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier},
+                                       std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+    for (bool toWidget : {false, true}) {
+      if (toWidget)
+        QTest::keyClick(view->Widget(), key, modifiers);
+      else
+        QTest::keyClick(surface, key, modifiers);
+      QMenu* menu = OpenPopup();
+      ASSERT_NE(menu, nullptr) << key << (toWidget ? " to the widget" : " to the window");
+      EXPECT_EQ(menu->pos(), surface->mapToGlobal(QPoint(5, 5))) << key;
+      ClosePopups();
+    }
+  }
 
-  view->moved = true;
-  view->OnContextMenu({-1, -1});
+  // A right-button drag opens none, by mouse or from the keys after it.
+  const QPoint from(60, 60);
+  QTest::mousePress(surface, Qt::RightButton, {}, from);
+  QTest::mouseMove(surface, from + QPoint(6, 0));
+  QTest::mouseRelease(surface, Qt::RightButton, {}, from + QPoint(6, 0));
+  EXPECT_EQ(OpenPopup(), nullptr);
+  QTest::keyClick(surface, Qt::Key_Menu);
   EXPECT_EQ(OpenPopup(), nullptr);
 }
 
