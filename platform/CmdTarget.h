@@ -19,6 +19,7 @@ class CCmdUI {
   void SetRadio(bool on = true) {
     radio = on;
     checked = on;
+    radioCommand = true;
   }
 
   unsigned m_nID;
@@ -27,6 +28,9 @@ class CCmdUI {
   bool enabled = true;
   bool checked = false;
   bool radio = false;
+  // Set by SetRadio either way: the command is one of a set of choices and is
+  // drawn so even while unmarked.
+  bool radioCommand = false;
 };
 
 class CCmdTarget {

@@ -112,7 +112,7 @@ void CCommandRouter::Apply(QAction* action, const CCmdUI& ui, bool claimed) {
   if (ui.checked && !action->isCheckable()) action->setCheckable(true);
   // A radio mark is drawn for actions of an exclusive group; each radio
   // command gets a group of its own, so commands never uncheck each other.
-  if (ui.radio && action->actionGroup() == nullptr) {
+  if (ui.radioCommand && action->actionGroup() == nullptr) {
     auto* group = new QActionGroup(action);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     group->addAction(action);

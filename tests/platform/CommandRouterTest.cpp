@@ -36,7 +36,7 @@ class CTarget : public CCmdTarget {
       if (ui != nullptr) {
         ui->Enable(enabled);
         if (id == kRadio)
-          ui->SetRadio(true);
+          ui->SetRadio(radioOn);
         else
           ui->SetCheck(checked ? 1 : 0);
       } else {
@@ -47,6 +47,7 @@ class CTarget : public CCmdTarget {
     return false;
   }
   bool isView;
+  bool radioOn = true;
   bool enabled = true;
   bool checked = false;
   std::vector<unsigned> handled;
@@ -95,6 +96,13 @@ TEST_F(CommandRouterTest, ActionsCarryTheTableAndGoToTheFirstTargetThatClaims) {
 }
 
 TEST_F(CommandRouterTest, UpdatePassesSetEnabledCheckAndRadioFromTheClaimingTarget) {
+  // A radio command is drawn as one from its first pass, marked or not.
+  view.radioOn = false;
+  router->UpdateAll();
+  ASSERT_NE(router->Action(kRadio)->actionGroup(), nullptr);
+  EXPECT_FALSE(router->Action(kRadio)->isChecked());
+
+  view.radioOn = true;
   view.checked = true;
   frame.enabled = false;  // the frame's answer for kShared never counts: the view claims first
   router->UpdateAll();
