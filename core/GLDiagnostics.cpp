@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/DebugLogLocation.h"
 #include "platform/GL.h"
 #include "platform/MessageBox.h"
 
@@ -39,7 +40,9 @@ bool StartLog() {
         AfxMessageBox("Could not initialize debug outputter");
         return false;
       }
-      state.path = (std::filesystem::path(dir) / "log.txt").string();
+      // Empty when no place takes the log: its lines are lost, as for a log
+      // that cannot be opened.
+      state.path = ResolveDebugLogPath(dir);
     }
   }
   std::error_code ignored;

@@ -1,5 +1,6 @@
 #pragma once
-// OpenGL error checks into the debug log "log.txt" beside the program, and the
+// OpenGL error checks into the debug log "log.txt" beside the program (or in the
+// user's state folder when the program's folder is read-only), and the
 // allocation of large buffers that ends the program when memory runs out.
 #include <cstddef>
 #include <string>

@@ -1,0 +1,45 @@
+#include "core/DebugLogLocation.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+std::string AbsoluteVariable(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || value[0] != '/') return {};
+  return value;
+}
+
+// Permission bits do not stop root, so the folder is asked by creating the
+// file itself; the log starts afresh anyway.
+bool TakesLogFile(const std::filesystem::path& path) {
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  if (file == nullptr) return false;
+  std::fclose(file);
+  return true;
+}
+}  // namespace
+
+std::string StateLogFolder() {
+  std::filesystem::path base = AbsoluteVariable("XDG_STATE_HOME");
+  if (base.empty()) {
+    const std::string home = AbsoluteVariable("HOME");
+    if (home.empty()) return {};
+    base = std::filesystem::path(home) / ".local" / "state";
+  }
+  return (base / "lumivex").string();
+}
+
+std::string ResolveDebugLogPath(const std::string& programDir) {
+  if (!programDir.empty()) {
+    const std::filesystem::path beside = std::filesystem::path(programDir) / "log.txt";
+    if (TakesLogFile(beside)) return beside.string();
+  }
+  const std::string folder = StateLogFolder();
+  if (folder.empty()) return {};
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  const std::filesystem::path fallback = std::filesystem::path(folder) / "log.txt";
+  return TakesLogFile(fallback) ? fallback.string() : std::string();
+}
