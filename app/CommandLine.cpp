@@ -113,6 +113,8 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (arg == "--mode") {
       if (!value(v) || !ParseDrawMode(v, line.drawMode))
         return Fail("--mode needs shaded, flat, wireframe or points");
+    } else if (arg == "--fit") {
+      line.fit = true;
     } else if (arg == "--background") {
       if (!value(v) || !ParseColour(v, line.background))
         return Fail("--background needs R,G,B (0..1 or 0..255)");
@@ -147,8 +149,9 @@ std::string CommandLineUsage() {
          "  lumivex --info [--json] ARCHIVE --entry PATH [--entry PATH...]\n"
          "                               the same of entries inside a .pak or .pk3\n"
          "  lumivex --render FILE --out PICTURE [--size WxH] [--anim NAME] [--frame N]\n"
-         "          [--mode shaded|flat|wireframe|points] [--background R,G,B]\n"
-         "                               draw the model off screen into a .bmp or .png\n"
+         "          [--mode shaded|flat|wireframe|points] [--background R,G,B] [--fit]\n"
+         "                               draw the model off screen into a .bmp or .png;\n"
+         "                               --fit frames the model to fill the picture\n"
          "  lumivex --render ARCHIVE --entry PATH --out PICTURE [...]\n"
          "                               draw a model inside a .pak or .pk3 with its skins\n"
          "  lumivex --help | --version\n";

@@ -12,6 +12,8 @@
 #include "core/FileExtension.h"
 #include "scene/OGLMD2.h"
 #include "scene/OGLScene.h"
+#include "view/CameraFit.h"
+#include "view/OGLCamera.h"
 #include "view/OGLView.h"
 #include "view/OGLViewport.h"
 
@@ -66,6 +68,25 @@ bool LoadRequestedModel(COGLView& view, const CCommandLine& line) {
   PakEntry* entry = FindNamedEntry(*pak, line.entries.front());
   return entry != nullptr && view.LoadModelFromPak(pak, entry);
 }
+
+// Frames the posed model's box with a small margin; a model whose box cannot
+// be framed keeps the viewport's own camera.
+void FitModel(const COGLMD2& model, COGLViewport3D& viewport, const CCommandLine& line) {
+  float min[3], max[3];
+  if (!model.GetPoseBounds(min, max)) return;
+  const auto corners = WorldCorners(model, min, max);
+  CCameraFit fit;
+  const float aspect = static_cast<float>(line.width) / static_cast<float>(line.height);
+  if (!FitCameraToPoints(viewport.Camera(), {corners.begin(), corners.end()}, viewport.fov, aspect,
+                         0.9f, fit))
+    return;
+  COGLCamera3D& camera = viewport.Camera();
+  camera.center = fit.center;
+  camera.distance = fit.distance;
+  camera.changed = true;
+  viewport.zNear = fit.zNear;
+  viewport.zFar = fit.zFar;
+}
 }  // namespace
 
 int RunRenderJob(int& argc, char** argv, const CCommandLine& line) {
@@ -90,6 +111,7 @@ int RunRenderJob(int& argc, char** argv, const CCommandLine& line) {
     auto* model = dynamic_cast<COGLMD2*>(view->scene->objects.back());
     std::vector<std::uint8_t> bits;
     if (model != nullptr && PoseModel(*model, line)) {
+      if (line.fit) FitModel(*model, *perspective, line);
       if (!view->RenderToImage(line.width, line.height, bits))
         std::fprintf(stderr, "lumivex: the picture could not be drawn off screen\n");
       else if (!WritePicture(line.out, line.width, line.height, bits))

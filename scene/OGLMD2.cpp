@@ -464,3 +464,42 @@ void COGLMD2::RenderSelection() {
   DrawBoxOutline(boundsMin, boundsMax);  // the model never draws axis markers
   EndSelectionStyle();
 }
+
+bool COGLMD2::GetPoseBounds(float min[3], float max[3]) const {
+  if (currentAnimation == nullptr || frames == nullptr) return false;
+  const CMD2Frame a(frames.get() +
+                    ClampedFrame(std::int64_t{currentAnimation->firstFrame} + currentFrame) *
+                        frameSize);
+  const CMD2Frame b(frames.get() +
+                    ClampedFrame(std::int64_t{currentAnimation->firstFrame} + nextFrame) *
+                        frameSize);
+  bool any = false;
+  // The positions DrawFrame gives the corner, with the ground offset added.
+  const auto include = [&](std::int32_t vertex) {
+    float pa[3], pb[3];
+    a.Position(vertex, pa);
+    b.Position(vertex, pb);
+    float point[3];
+    for (int axis = 0; axis < 3; ++axis) point[axis] = pa[axis] + (pb[axis] - pa[axis]) * fraction;
+    const float drawn[3] = {point[1], -point[2] + groundOffset, -point[0]};
+    for (int axis = 0; axis < 3; ++axis) {
+      min[axis] = any ? std::min(min[axis], drawn[axis]) : drawn[axis];
+      max[axis] = any ? std::max(max[axis], drawn[axis]) : drawn[axis];
+    }
+    any = true;
+  };
+  // The same lists DrawFrame walks, checked at load.
+  if (triangleCorners != nullptr) {
+    for (std::int64_t i = 0; i < std::int64_t{3} * triangleCount; ++i)
+      include(triangleCorners[i].vertex);
+    return any;
+  }
+  std::int64_t p = 0;
+  while (p < glCommandCount) {
+    const std::int32_t count = glCommands[p++];
+    if (count == 0) break;
+    const std::int64_t vertices = count > 0 ? count : -std::int64_t{count};
+    for (std::int64_t i = 0; i < vertices; ++i, p += 3) include(glCommands[p + 2]);
+  }
+  return any;
+}

@@ -39,6 +39,11 @@ class COGLMD2 : public COGLObject {
   void ResetAnimation();
   void FreeData();
 
+  // The box of the vertices the current pose draws, in the coordinates the
+  // object's transform applies to (the ground offset included); false when the
+  // pose draws nothing.
+  bool GetPoseBounds(float min[3], float max[3]) const;
+
   void Render(std::uint32_t flags) override;
   void RenderForPick() override;
   void RenderSelection() override;

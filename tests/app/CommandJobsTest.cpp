@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/support/EncodedPictures.h"
@@ -409,6 +411,83 @@ TEST(RenderJobTest, UnknownAnimationAndUnwritablePictureFail) {
   EXPECT_NE(unwritable.err.find("could not write"), std::string::npos);
   const RunResult usage = Lumivex({"--render", Q(model)});
   EXPECT_EQ(usage.status, 2);
+}
+
+// The share of the picture's pixels that are not the background colour.
+double Coverage(const QImage& picture, QRgb background) {
+  int covered = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) covered += picture.pixel(x, y) != background;
+  return static_cast<double>(covered) / (picture.width() * picture.height());
+}
+
+// The rectangle of the pixels that are not the background colour.
+QRect Extent(const QImage& picture, QRgb background) {
+  QRect extent;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.pixel(x, y) != background) extent |= QRect(x, y, 1, 1);
+  return extent;
+}
+
+// A triangle model whose vertices, as read, lie between translate and
+// translate + 10 * scale; drawn from its triangle list instead of a strip
+// when asked.
+std::string ScaledTriangle(const std::string& name, float scale, float translate,
+                           bool triangleList = false) {
+  lvxtest::MD2TestFrame frame;
+  frame.name = "base";
+  frame.vertices = {{0, 0, 0, 0}, {0, 10, 0, 0}, {0, 0, 10, 0}};
+  for (int axis = 0; axis < 3; ++axis) {
+    frame.scale[axis] = scale;
+    frame.translate[axis] = translate;
+  }
+  lvxtest::MD2Builder model;
+  // Wound to face the perspective camera, which culls back faces.
+  model.AddFrame(frame).AddCommand({false, {{0, 0, 0}, {0, 1, 2}, {1, 0, 1}}});
+  if (triangleList) model.AddTrianglesOfCommands().SetCommandWords({});
+  return lvxtest::WriteTempFile(name, model.Build());
+}
+
+// The model's extent covers 20% to 90% of the picture, with a margin on every
+// side and the box's longer side filling most of its side of the picture.
+TEST(RenderJobTest, FitFramesAModelOfAnySizeAndOrigin) {
+  struct Case {
+    std::string model;
+    const char* size;
+  };
+  const Case cases[] = {
+      {LVX_SAMPLES_DIR "/rivet.md2", "128x128"},
+      {ScaledTriangle("tiny.md2", 0.01f, -0.05f), "128x128"},  // every vertex within 0.1
+      {ScaledTriangle("tiny-list.md2", 0.01f, -0.05f, true), "128x128"},
+      {ScaledTriangle("far.md2", 100.0f, 20000.0f), "128x96"},
+  };
+  const QRgb background = qRgb(255, 0, 255);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model + " " + c.size);
+    const std::string out = lvxtest::TempPath("fit.png");
+    const RunResult run = Lumivex({"--render", Q(c.model), "--out", Q(out), "--size", c.size,
+                                   "--background", "255,0,255", "--fit"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QImage picture(Q(out));
+    ASSERT_FALSE(picture.isNull());
+    const QRect extent = Extent(picture, background);
+    const double share = static_cast<double>(extent.width()) * extent.height() /
+                         (picture.width() * picture.height());
+    EXPECT_GT(share, 0.2);
+    EXPECT_LT(share, 0.9);
+    EXPECT_TRUE(picture.rect().adjusted(1, 1, -1, -1).contains(extent)) << "no margin";
+    EXPECT_GT(std::max(static_cast<double>(extent.width()) / picture.width(),
+                       static_cast<double>(extent.height()) / picture.height()),
+              0.75);
+    EXPECT_GT(Coverage(picture, background), 0.1);
+  }
+  // Without --fit the tiny model is all but invisible in the viewport's view.
+  const std::string out = lvxtest::TempPath("unfit.png");
+  const RunResult run = Lumivex({"--render", Q(ScaledTriangle("tiny2.md2", 0.01f, -0.05f)), "--out",
+                                 Q(out), "--size", "128x128", "--background", "255,0,255"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_LT(Coverage(QImage(Q(out)), qRgb(255, 0, 255)), 0.01);
 }
 
 }  // namespace
