@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <filesystem>
@@ -13,8 +14,10 @@
 #include "app/OGLDoc.h"
 #include "app/res/CommandTable.h"
 #include "app/res/Menus.h"
+#include "core/GLDiagnostics.h"
 #include "core/Hub.h"
 #include "platform/CommandRouter.h"
+#include "platform/FileDrop.h"
 #include "platform/MessageBox.h"
 #include "view/OGLView.h"
 
@@ -57,13 +60,22 @@ bool COGLApp::InitInstance() {
     return std::vector<CCmdTarget*>{view.get(), document.get(), childFrame.get(), mainFrame.get(),
                                     this};
   });
+  // Files dropped on either window open like files named on the command line.
+  const auto openDropped = [this](const std::vector<std::string>& paths) {
+    OpenDocumentFiles(paths);
+  };
+  AcceptFileDrops(mainFrame->Window(), openDropped);
+  AcceptFileDrops(childFrame->Window(), openDropped);
   // The window takes its size first: a model opened shows the Properties
-  // window, which is placed inside the main window's corner.
+  // window, which is placed inside the main window's corner; and no message
+  // comes before the program is on the screen.
   mainFrame->ShowMaximized();
   // Absolute paths, so models are named after their folder and the recent-file
   // list holds paths that work from anywhere.
+  std::vector<std::string> files;
   for (const std::string& file : startFiles)
-    OpenDocumentFile(std::filesystem::absolute(file).string());
+    files.push_back(std::filesystem::absolute(file).string());
+  OpenDocumentFiles(files);
   return true;
 }
 
@@ -93,6 +105,20 @@ COGLDoc* COGLApp::OpenDocumentFile(const std::string& path) {
   if (!view) return nullptr;
   view->OpenFile(path);
   return document.get();
+}
+
+void COGLApp::OpenDocumentFiles(const std::vector<std::string>& paths) {
+  if (paths.empty()) return;
+  CMessageBatch messages(paths.size(), [](const std::string& file, const std::string& text) {
+    WriteDebugLog(file + ": " + text + "\n");
+  });
+  for (const std::string& path : paths) {
+    // The windows repaint between files; each loader runs its progress bar.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    messages.SetSource(path);
+    OpenDocumentFile(path);
+  }
+  messages.ShowGathered();
 }
 
 bool COGLApp::OnIdle(long count) {

@@ -37,6 +37,10 @@ class COGLApp : public CWinApp {
   void OnAppExit();
   // Hands the path to the scene view; null when there is none.
   COGLDoc* OpenDocumentFile(const std::string& path);
+  // Opens files named together (the command line, a drop) one after the
+  // other, letting the windows repaint in between. With more than one file
+  // their messages come as one box at the end; all of them go to the log.
+  void OpenDocumentFiles(const std::vector<std::string>& paths);
 
   COGLView* ActiveView() const { return view.get(); }
   CMainFrame* MainFrame() const { return mainFrame.get(); }

@@ -2,8 +2,10 @@
 // Message boxes with the program's string-table texts. In the program they are
 // real modal boxes; tests and the command-line jobs install a sink instead, so a
 // message never blocks a run.
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 enum : unsigned {
   MB_OK = 0x0,
@@ -25,3 +27,39 @@ int AfxMessageBox(const std::string& text, unsigned type = MB_OK);
 // Replaces the message box by sink; an empty sink restores the real box.
 // Returns the sink that was installed before.
 MessageSink SetMessageSink(MessageSink sink);
+
+// The messages shown while a batch of files opens, kept under the name of the
+// file they came from. A batch of more than one file holds them back and shows
+// them once, together, from ShowGathered, instead of a box per file; a batch of
+// one shows each box as it comes. Questions always reach the user at once.
+class CMessageBatch {
+ public:
+  using Observer = std::function<void(const std::string& source, const std::string& text)>;
+
+  // observer sees every message as it comes, held or shown.
+  CMessageBatch(std::size_t fileCount, Observer observer);
+  ~CMessageBatch();
+  CMessageBatch(const CMessageBatch&) = delete;
+  CMessageBatch& operator=(const CMessageBatch&) = delete;
+
+  // The file the next messages come from.
+  void SetSource(const std::string& source);
+  // One message naming each file with its held messages; none when nothing was
+  // held. Ends the batch: later messages show as usual.
+  void ShowGathered();
+
+ private:
+  struct Held {
+    std::string source;
+    std::vector<std::string> texts;
+  };
+  int Receive(const std::string& text, unsigned type);
+  void Restore();
+
+  bool hold;
+  Observer observer;
+  MessageSink previous;
+  bool installed = true;
+  std::string source;
+  std::vector<Held> held;
+};

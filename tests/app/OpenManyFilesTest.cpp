@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QUrl>
+#include <filesystem>
+
+#include "app/ChildFrame.h"
+#include "app/MainFrame.h"
+#include "app/OGLApp.h"
+#include "assets/OGLPakFile.h"
+#include "platform/MessageBox.h"
+#include "scene/OGLScene.h"
+#include "tests/support/AppStart.h"
+#include "tests/support/FileBuilders.h"
+#include "tests/support/MD2Builder.h"
+#include "tests/support/TestEnvironment.h"
+#include "view/OGLView.h"
+
+namespace {
+
+// A model in a folder of its own; with a skin beside it when skinned.
+std::string ModelFile(const std::string& folder, bool skinned) {
+  const std::string dir = lvxtest::TempPath(folder);
+  std::filesystem::create_directories(dir);
+  lvxtest::MD2Builder model = lvxtest::TriangleModel();
+  if (skinned) {
+    model.AddSkin("skin.pcx");
+    lvxtest::WriteWholeFile(dir + "/skin.pcx",
+                            lvxtest::BuildPCX(2, 2, {1, 1, 1, 1}, lvxtest::DistinctPalette()));
+  }
+  const std::string path = dir + "/tris.md2";
+  lvxtest::WriteWholeFile(path, model.Build());
+  return path;
+}
+
+QList<QUrl> LocalUrls(const std::vector<std::string>& paths) {
+  QList<QUrl> urls;
+  for (const std::string& path : paths) urls << QUrl::fromLocalFile(QString::fromStdString(path));
+  return urls;
+}
+
+// Drops urls on target as a file manager does; true when the drop was taken.
+bool Drop(QWidget* target, const QList<QUrl>& urls) {
+  QMimeData data;
+  data.setUrls(urls);
+  QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &enter);
+  QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &drop);
+  EXPECT_EQ(enter.isAccepted(), drop.isAccepted());
+  QCoreApplication::processEvents();  // the files open once the drop is over
+  return drop.isAccepted();
+}
+
+// Whether the program's main window and its scene window are on the screen.
+bool ProgramOnScreen() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* main = qobject_cast<QMainWindow*>(window);
+    if (main == nullptr || !main->isVisible()) continue;
+    const auto* scene = main->findChild<QMdiSubWindow*>();
+    return scene != nullptr && scene->isVisible();
+  }
+  return false;
+}
+
+// Notes, for every message shown, whether the program was on the screen by then.
+class ScreenAtEachMessage {
+ public:
+  ScreenAtEachMessage() {
+    recorder = SetMessageSink([this](const std::string& text, unsigned type) {
+      onScreen.push_back(ProgramOnScreen());
+      return recorder(text, type);
+    });
+  }
+  ~ScreenAtEachMessage() { SetMessageSink(recorder); }
+  std::vector<bool> onScreen;
+
+ private:
+  MessageSink recorder;
+};
+
+TEST(OpenManyFilesTest, ModelsNamedTogetherOpenIntoTheShownWindowsWithOneMessageAtTheEnd) {
+  const std::string bare1 = ModelFile("many/bare1", false);
+  const std::string skinned = ModelFile("many/skinned", true);
+  const std::string bare2 = ModelFile("many/bare2", false);
+  ScreenAtEachMessage screen;
+  auto app = lvxtest::StartApp({bare1, skinned, bare2});
+  EXPECT_EQ(app->ActiveView()->scene->objects.size(), 3u);
+  const std::string missing = "Could not load textures for this model";
+  EXPECT_EQ(lvxtest::MessageTexts(),
+            std::vector<std::string>{"Opening the files gave these messages:\n\n" + bare1 +
+                                     "\n    " + missing + "\n\n" + bare2 + "\n    " + missing});
+  EXPECT_EQ(screen.onScreen, std::vector<bool>{true});
+  // Each message also went to the log, under its file's name.
+  const std::string log = lvxtest::ReadDebugLog();
+  EXPECT_NE(log.find(bare1 + ": " + missing), std::string::npos) << log;
+  EXPECT_NE(log.find(bare2 + ": " + missing), std::string::npos) << log;
+  EXPECT_EQ(log.find(skinned + ": "), std::string::npos) << log;
+}
+
+TEST(OpenManyFilesTest, ASingleFileKeepsItsOwnBoxOverTheShownWindows) {
+  const std::string broken = lvxtest::WriteTempFile("single-broken.md2", {'I', 'D', 'P', '2'});
+  ScreenAtEachMessage screen;
+  auto app = lvxtest::StartApp({broken});
+  EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{"Not a valid MD2 File"});
+  EXPECT_EQ(screen.onScreen, std::vector<bool>{true});
+}
+
+TEST(OpenManyFilesTest, FilesDroppedOnEitherWindowOpenThroughTheFileRouting) {
+  const std::string model = ModelFile("drop/robot", false);
+  const std::string pak = lvxtest::WriteTempFile(
+      "drop.pak", lvxtest::BuildPak({{"models/tank/tris.md2", lvxtest::TriangleModel().Build()}}));
+  const std::string notes = lvxtest::WriteTempFile("drop-notes.txt", {'h', 'i'});
+  auto app = lvxtest::StartApp();
+  COGLView* view = app->ActiveView();
+  QWidget* mainWindow = app->MainFrame()->Window();
+  QWidget* sceneWindow = app->MainFrame()->Window()->findChild<QMdiSubWindow*>();
+
+  // Folders, missing files and other URLs are no files to open.
+  const QList<QUrl> noFiles = LocalUrls({lvxtest::TempDir(), lvxtest::TempPath("gone.md2")})
+                              << QUrl(QStringLiteral("https://example.com/tris.md2"));
+  EXPECT_FALSE(Drop(mainWindow, noFiles));
+  EXPECT_FALSE(Drop(sceneWindow, noFiles));
+  EXPECT_TRUE(view->scene->objects.empty());
+
+  lvxtest::ClearMessages();
+  EXPECT_TRUE(Drop(mainWindow, LocalUrls({model, pak}) + noFiles));
+  ASSERT_EQ(view->scene->objects.size(), 1u);
+  ASSERT_NE(view->scene->pakFile, nullptr);
+  EXPECT_EQ(view->scene->pakFile->entryCount, 1);
+  EXPECT_EQ(app->RecentFiles().Entries().front(), pak);
+  // Two files in one drop: the model's message comes gathered.
+  ASSERT_EQ(lvxtest::MessageTexts().size(), 1u);
+  EXPECT_NE(lvxtest::MessageTexts()[0].find(model), std::string::npos);
+
+  // The routing ignores the text file; the model opens a second time.
+  EXPECT_TRUE(Drop(sceneWindow, LocalUrls({notes, model})));
+  EXPECT_EQ(view->scene->objects.size(), 2u);
+}
+
+}  // namespace
