@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "assets/PakTree.h"
@@ -26,6 +27,24 @@ std::int32_t Little32(const unsigned char* p) {
 std::int64_t FileSize(std::FILE* file) {
   if (std::fseek(file, 0, SEEK_END) != 0) return -1;
   return std::ftell(file);
+}
+
+// One widget item per folder of nodes; a folder's own folders are made when
+// it is first opened, as thousands of them would otherwise be made at once.
+std::vector<HTREEITEM> FolderItems(const std::shared_ptr<const CPakTree>& folders,
+                                   const std::vector<std::size_t>& nodes) {
+  std::vector<HTREEITEM> items;
+  items.reserve(nodes.size());
+  for (std::size_t node : nodes) {
+    const CPakTree::Node& n = folders->At(node);
+    HTREEITEM item = CTreeCtrl::NewItem(n.text, reinterpret_cast<DWORD_PTR>(n.entry));
+    if (!n.children.empty()) {
+      CTreeCtrl::SetChildSource(
+          item, [folders, node] { return FolderItems(folders, folders->At(node).children); });
+    }
+    items.push_back(item);
+  }
+  return items;
 }
 
 }  // namespace
@@ -163,23 +182,8 @@ CPakTree COGLPakFile::ModelFolders() {
 
 void COGLPakFile::BuildTree(CTreeCtrl* tree) {
   Hub().BeginProgress(entryCount / 100, "Building Directory Tree");
-  const CPakTree folders = CollectModelFolders(true);
-  // The widget items are made outside the tree and added level by level in
-  // one batch each: inserting them one at a time costs a model update each.
-  std::vector<HTREEITEM> items(folders.NodeCount() + 1, TVI_ROOT);
-  std::vector<HTREEITEM> children;
-  const auto addChildren = [&](std::size_t node, const std::vector<std::size_t>& of) {
-    children.clear();
-    for (std::size_t child : of) children.push_back(items[child]);
-    tree->AddChildItems(items[node], children);
-  };
-  for (std::size_t node = 1; node < items.size(); ++node) {
-    const CPakTree::Node& n = folders.At(node);
-    items[node] = CTreeCtrl::NewItem(n.text, reinterpret_cast<DWORD_PTR>(n.entry));
-  }
-  for (std::size_t node = 1; node < items.size(); ++node)
-    addChildren(node, folders.At(node).children);
-  addChildren(0, folders.TopLevel());
+  const auto folders = std::make_shared<const CPakTree>(CollectModelFolders(true));
+  tree->AddChildItems(TVI_ROOT, FolderItems(folders, folders->TopLevel()));
   tree->SortChildren(TVI_ROOT);
   Hub().EndProgress();
 }

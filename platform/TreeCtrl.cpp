@@ -20,6 +20,7 @@ class PlainItem : public QTreeWidgetItem {
   }
   DWORD_PTR Value() const { return value; }
   void SetValue(DWORD_PTR data) { value = data; }
+  CTreeCtrl::ChildSource& Source() { return source; }
 
   QVariant data(int column, int role) const override {
     if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole))
@@ -37,9 +38,19 @@ class PlainItem : public QTreeWidgetItem {
  private:
   std::string bytes;
   DWORD_PTR value;
+  CTreeCtrl::ChildSource source;
 };
 
-PlainItem* AsPlain(HTREEITEM item) { return static_cast<PlainItem*>(CTreeCtrl::Item(item)); }
+QList<QTreeWidgetItem*> ItemList(const std::vector<HTREEITEM>& items) {
+  QList<QTreeWidgetItem*> list;
+  list.reserve(static_cast<qsizetype>(items.size()));
+  for (HTREEITEM item : items) list.push_back(CTreeCtrl::Item(item));
+  return list;
+}
+
+// Every item of a tree control is made by NewItem.
+PlainItem* AsPlain(QTreeWidgetItem* item) { return static_cast<PlainItem*>(item); }
+PlainItem* AsPlain(HTREEITEM item) { return AsPlain(CTreeCtrl::Item(item)); }
 const PlainItem* AsPlain(const QTreeWidgetItem* item) { return static_cast<const PlainItem*>(item); }
 }  // namespace
 
@@ -47,10 +58,28 @@ CTreeCtrl::CTreeCtrl(QWidget* parent) : QTreeWidget(parent) {
   setHeaderHidden(true);
   setColumnCount(1);
   setSortingEnabled(false);
+  connect(this, &QTreeWidget::itemExpanded, this, &CTreeCtrl::FillChildren);
+}
+
+void CTreeCtrl::SetChildSource(HTREEITEM parent, ChildSource source) {
+  AsPlain(parent)->Source() = std::move(source);
+  Item(parent)->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+}
+
+void CTreeCtrl::FillChildren(QTreeWidgetItem* owner) {
+  if (owner == nullptr) return;
+  ChildSource& pending = AsPlain(owner)->Source();
+  if (!pending) return;
+  const ChildSource source = std::move(pending);
+  pending = nullptr;
+  owner->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+  owner->insertChildren(0, ItemList(source()));
 }
 
 QTreeWidgetItem* CTreeCtrl::ParentOf(HTREEITEM parent) const {
-  return parent == TVI_ROOT ? invisibleRootItem() : Item(parent);
+  if (parent == TVI_ROOT) return invisibleRootItem();
+  FillChildren(Item(parent));
+  return Item(parent);
 }
 
 HTREEITEM CTreeCtrl::NewItem(const std::string& text, DWORD_PTR data) {
@@ -58,10 +87,7 @@ HTREEITEM CTreeCtrl::NewItem(const std::string& text, DWORD_PTR data) {
 }
 
 void CTreeCtrl::AddChildItems(HTREEITEM parent, const std::vector<HTREEITEM>& items) {
-  QList<QTreeWidgetItem*> children;
-  children.reserve(static_cast<qsizetype>(items.size()));
-  for (HTREEITEM item : items) children.push_back(Item(item));
-  ParentOf(parent)->addChildren(children);
+  ParentOf(parent)->addChildren(ItemList(items));
 }
 
 HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, HTREEITEM after) {
@@ -157,6 +183,7 @@ bool CTreeCtrl::SetItemText(HTREEITEM item, const std::string& text) {
 
 bool CTreeCtrl::Expand(HTREEITEM item) {
   if (item == nullptr) return false;
+  FillChildren(Item(item));
   Item(item)->setExpanded(true);
   return true;
 }

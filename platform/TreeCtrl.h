@@ -3,6 +3,7 @@
 // addressed by HTREEITEM handles and carry one pointer-sized value each.
 #include <QTreeWidget>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ class CTreeCtrl : public QTreeWidget {
   // parent (an item, in the tree or not yet, or TVI_ROOT) in one step.
   static HTREEITEM NewItem(const std::string& text, DWORD_PTR data = 0);
   void AddChildItems(HTREEITEM parent, const std::vector<HTREEITEM>& items);
+  // Children made on first need, when parent is expanded or its children are
+  // asked for: source gives them in order, made by NewItem. Until then parent
+  // shows that it has children.
+  using ChildSource = std::function<std::vector<HTREEITEM>()>;
+  static void SetChildSource(HTREEITEM parent, ChildSource source);
   // First top-level item, first child of item (TVI_ROOT: the top level), the
   // next sibling; null when there is none.
   HTREEITEM GetRootItem() const;
@@ -55,6 +61,7 @@ class CTreeCtrl : public QTreeWidget {
 
  private:
   QTreeWidgetItem* ParentOf(HTREEITEM parent) const;
+  static void FillChildren(QTreeWidgetItem* owner);
 
   // The last item a sibling walk returned and its index, so that walking all
   // children costs one step per child rather than a search each.

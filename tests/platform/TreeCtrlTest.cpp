@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include "platform/TreeCtrl.h"
 
@@ -65,6 +66,47 @@ TEST(TreeCtrlTest, TheWidgetShowsTheTextAndLearnsOfItsChanges) {
   EXPECT_EQ(tree.model()->data(index).toString(), "renamed");
   CTreeCtrl::Item(item)->setText(0, "from the widget");
   EXPECT_EQ(tree.GetItemText(item), "from the widget");
+}
+
+// Children from a source are made once, on the first of: the user opening the
+// item, Expand, a walk of its children or an insertion below it.
+TEST(TreeCtrlTest, ChildrenFromASourceAreMadeOnceOnFirstNeed) {
+  CTreeCtrl tree;
+  int made = 0;
+  const auto lazy = [&](const std::string& text) {
+    HTREEITEM item = CTreeCtrl::NewItem(text);
+    CTreeCtrl::SetChildSource(item, [&made, text] {
+      ++made;
+      return std::vector<HTREEITEM>{CTreeCtrl::NewItem(text + "1", 1), CTreeCtrl::NewItem(text + "2")};
+    });
+    return item;
+  };
+  HTREEITEM a = lazy("a");
+  HTREEITEM b = lazy("b");
+  HTREEITEM c = lazy("c");
+  tree.AddChildItems(TVI_ROOT, {a, b, c});
+  tree.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+  EXPECT_EQ(made, 0);
+  EXPECT_TRUE(tree.model()->hasChildren(tree.model()->index(0, 0)));
+
+  tree.SelectItem(a);
+  QTest::keyClick(&tree, Qt::Key_Right);
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(CTreeCtrl::Item(a)->isExpanded());
+  EXPECT_EQ(Children(tree, a), "a1 a2");
+  QTest::keyClick(&tree, Qt::Key_Down);
+  EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "a1");
+  EXPECT_EQ(tree.GetItemData(tree.GetSelectedItem()), 1u);
+  CTreeCtrl::Item(a)->setExpanded(false);
+  CTreeCtrl::Item(a)->setExpanded(true);
+  EXPECT_EQ(made, 1);
+
+  tree.InsertItem("b3", b);
+  EXPECT_EQ(Children(tree, b), "b1 b2 b3");
+  EXPECT_TRUE(tree.Expand(c));
+  EXPECT_EQ(Children(tree, c), "c1 c2");
+  EXPECT_EQ(made, 3);
 }
 
 TEST(TreeCtrlTest, SortChildrenSortsOneLevelIgnoringCaseFirst) {
