@@ -8,6 +8,7 @@
 
 #include "core/GLDiagnostics.h"
 #include "platform/MessageBox.h"
+#include "platform/TreeCtrl.h"
 
 namespace lvxfuzz {
 namespace {
@@ -62,6 +63,13 @@ std::string WriteScratchFile(const std::string& name, const std::uint8_t* data, 
   if (size != 0 && std::fwrite(data, 1, size, file) != size) std::abort();
   std::fclose(file);
   return path;
+}
+
+void WalkWholeTree(const CTreeCtrl& tree, HTREEITEM parent) {
+  for (HTREEITEM item = tree.GetChildItem(parent); item != nullptr;
+       item = tree.GetNextSiblingItem(item)) {
+    WalkWholeTree(tree, item);
+  }
 }
 
 }  // namespace lvxfuzz

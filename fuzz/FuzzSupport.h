@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+class CTreeCtrl;
+
 namespace lvxfuzz {
 
 // Swallows message boxes and puts the debug log into the scratch folder.
@@ -15,5 +17,7 @@ void StartOffscreenApplication();
 // Writes the bytes to this process's scratch file with the given name and
 // returns its path; readers that take a path read the input from there.
 std::string WriteScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size);
+// Walks every item of the tree, so that children made on first need are made.
+void WalkWholeTree(const CTreeCtrl& tree, void* parent = nullptr);
 
 }  // namespace lvxfuzz

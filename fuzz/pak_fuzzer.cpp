@@ -35,5 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static CTreeCtrl tree;
   tree.DeleteAllItems();
   archive.BuildTree(&tree);
+  lvxfuzz::WalkWholeTree(tree);
   return 0;
 }
