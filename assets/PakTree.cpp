@@ -36,12 +36,23 @@ void CPakTree::AddModelPath(PakEntry* entry) {
   }
   std::size_t parent = kRoot;
   // Every component up to the last separator is a folder; the file itself
-  // gets no node: its folder carries it.
-  for (std::size_t p = kModelsPrefix; p < name.size();) {
+  // gets no node: its folder carries it. The folders this path shares with
+  // the last one are known without a look-up.
+  std::size_t depth = 0;
+  bool shared = true;
+  for (std::size_t p = kModelsPrefix; p < name.size(); ++depth) {
     std::size_t end = p;
     while (end < name.size() && !IsSeparator(name[end])) ++end;
     if (end == name.size()) break;
-    parent = FindOrInsertChild(parent, name.substr(p, end - p));
+    const std::string_view component = name.substr(p, end - p);
+    shared = shared && depth < lastPath.size() && lastPath[depth].first == component;
+    if (shared) {
+      parent = lastPath[depth].second;
+    } else {
+      parent = FindOrInsertChild(parent, component);
+      lastPath.resize(depth);
+      lastPath.emplace_back(component, parent);
+    }
     p = end + 1;
   }
   if (parent == kRoot) return;

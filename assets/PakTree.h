@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct PakEntry;
@@ -50,4 +51,6 @@ class CPakTree {
   std::unordered_map<Key, std::size_t, KeyHash> childIndex;
   std::string_view lastFolder;  // the path up to the last model's file name
   std::size_t lastFolderNode = 0;
+  // The folders of the last model's path, outermost first, with their nodes.
+  std::vector<std::pair<std::string_view, std::size_t>> lastPath;
 };
