@@ -8,10 +8,10 @@
 #include "app/MainFrame.h"
 #include "app/OGLApp.h"
 #include "assets/OGLPakFile.h"
-#include "platform/Profile.h"
 #include "scene/OGLMD2.h"
 #include "ui/OGLProperties.h"
 #include "scene/OGLScene.h"
+#include "tests/support/AppStart.h"
 #include "tests/support/FileBuilders.h"
 #include "tests/support/MD2Builder.h"
 #include "tests/support/ScriptedFileDialog.h"
@@ -25,14 +25,7 @@ namespace {
 class AppTest : public ::testing::Test {
  protected:
   std::unique_ptr<COGLApp> Start(std::vector<std::string> files) {
-    lvxtest::ClearMessages();
-    SetProfileFile(lvxtest::TempPath("app.ini"));  // a recent-file list of its own
-    static int argc = 1;
-    static char name[] = "lumivex";
-    static char* argv[] = {name, nullptr};
-    auto app = std::make_unique<COGLApp>(argc, argv, std::move(files));
-    EXPECT_TRUE(app->InitInstance());
-    return app;
+    return lvxtest::StartApp(std::move(files));
   }
 
   std::string ModelFile(const std::string& name, const std::string& folder) {
