@@ -108,7 +108,7 @@ void BM_MD2LoadFromFile(benchmark::State& state) {
     COGLMD2 model;
     model.LoadFromFile(path);
     if (!model.loaded) state.SkipWithError("model refused");
-    benchmark::DoNotOptimize(model.frames.get());
+    benchmark::DoNotOptimize(model.frames);
   }
   state.SetBytesProcessed(state.iterations() *
                           static_cast<std::int64_t>(std::filesystem::file_size(path)));

@@ -17,61 +17,7 @@
 
 namespace {
 
-bool ReadAt(std::FILE* file, std::int64_t position, void* buffer, std::size_t size) {
-  if (size == 0) return true;
-  return fseeko(file, static_cast<off_t>(position), SEEK_SET) == 0 &&
-         std::fread(buffer, 1, size, file) == size;
-}
-
-std::int64_t FileSize(std::FILE* file) {
-  if (fseeko(file, 0, SEEK_END) != 0) return 0;
-  const off_t size = ftello(file);
-  return size < 0 ? 0 : size;
-}
-
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
-
-// A NUL-terminated name that may fill its field without a terminator.
-std::string FieldString(const std::uint8_t* field, std::size_t size) {
-  const char* text = reinterpret_cast<const char*>(field);
-  return std::string(text, strnlen(text, size));
-}
-
-bool RefuseFile() {
-  AfxMessageBox("Not a valid MD2 File");
-  return false;
-}
-
-template <class T>
-using Block = std::unique_ptr<T[], COGLMD2::FreeBlock>;
-
-template <class T>
-Block<T> AllocBlock(std::int64_t count) {
-  return Block<T>(static_cast<T*>(AllocOrAbort(static_cast<std::size_t>(count) * sizeof(T))));
-}
-
-// The GL command words when they lie inside the model and pass the checks.
-bool ReadCommands(std::FILE* file, std::int64_t base, const MD2Header& header,
-                  std::int64_t modelSize, Block<std::int32_t>& commands) {
-  if (!IsMD2CommandListInside(header, modelSize)) return false;
-  commands = AllocBlock<std::int32_t>(header.glCommandCount);
-  return ReadAt(file, base + header.glCommandOffset, commands.get(),
-                sizeof(std::int32_t) * header.glCommandCount) &&
-         AreMD2CommandsValid(commands.get(), header.glCommandCount, header.vertexCount);
-}
-
-// The triangle list's corners when the list lies inside the model and every
-// index names a vertex and a texture coordinate.
-bool ReadTriangles(std::FILE* file, std::int64_t base, const MD2Header& header,
-                   std::int64_t modelSize, Block<MD2Corner>& corners) {
-  if (!IsMD2TriangleListInside(header, modelSize)) return false;
-  std::vector<std::uint8_t> triangles(std::size_t{kMD2TriangleSize} * header.triangleCount);
-  std::vector<std::uint8_t> texCoords(std::size_t{kMD2TexCoordSize} * header.texCoordCount);
-  corners = AllocBlock<MD2Corner>(std::int64_t{3} * header.triangleCount);
-  return ReadAt(file, base + header.triangleOffset, triangles.data(), triangles.size()) &&
-         ReadAt(file, base + header.texCoordOffset, texCoords.data(), texCoords.size()) &&
-         DecodeMD2Triangles(triangles.data(), texCoords.data(), header, corners.get());
-}
 
 // A frame to draw from, with the normals computed for it where it has any.
 class CDrawnFrame {
@@ -104,85 +50,58 @@ COGLMD2::COGLMD2() {
 COGLMD2::~COGLMD2() { FreeData(); }
 
 void COGLMD2::LoadFromFile(const std::string& path) {
-  if (path.empty()) {
-    AfxMessageBox("Invalid filename.");
-    return;
-  }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    AfxMessageBox("Error opening file");
+  CMD2File read;
+  const bool readOk = read.ReadFromPath(path);
+  if (read.SourceFailed()) {
+    AfxMessageBox(read.Error());
     return;
   }
   const std::size_t slash = path.find_last_of("/\\");
   folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  loaded = Read(file, 0, FileSize(file));
+  loaded = Adopt(read, readOk);
   SetNameFromPath(path);
-  std::fclose(file);
 }
 
 void COGLMD2::LoadFromPak(COGLPakFile* pak, PakEntry* entry) {
   if (pak == nullptr || entry == nullptr) return;
   pakFile = pak;
   entryName = COGLPakFile::EntryName(*entry);
-  std::FILE* handle = pak->AcquireFile();
-  if (handle == nullptr) return;
-  // An entry reaching past the archive cannot hold the model it claims.
-  loaded = pak->IsEntryInside(*entry) ? Read(handle, entry->filePos, entry->fileLen) : RefuseFile();
-  pak->ReleaseFile(handle);
+  CMD2File read;
+  const bool readOk = read.ReadFromPak(*pak, *entry);
+  if (read.SourceFailed()) return;
+  loaded = Adopt(read, readOk);
   SetNameFromPath(COGLPakFile::EntryName(*entry));
 }
 
-bool COGLMD2::Read(std::FILE* file, std::int64_t base, std::int64_t modelSize) {
-  std::uint8_t headerBytes[kMD2HeaderSize];
-  if (modelSize < kMD2HeaderSize || !ReadAt(file, base, headerBytes, sizeof headerBytes))
-    return RefuseFile();
-  const MD2Header header = DecodeMD2Header(headerBytes);
-  if (!HasMD2Identity(header) || !IsMD2LayoutInside(header, modelSize)) return RefuseFile();
+bool COGLMD2::Read(std::FILE* source, std::int64_t base, std::int64_t modelSize) {
+  CMD2File read;
+  const bool readOk = read.ReadFromFile(source, base, modelSize);
+  return Adopt(read, readOk);
+}
 
-  // Everything is read and checked before the model changes; the sizes are
-  // known to lie inside the model's bytes, so no claim reaches the allocator.
-  std::vector<std::uint8_t> skinNameBytes(std::size_t{kMD2SkinNameSize} * header.skinCount);
-  auto frameBytes = AllocBlock<std::uint8_t>(std::int64_t{header.frameSize} * header.frameCount);
-  if (!ReadAt(file, base + header.skinOffset, skinNameBytes.data(), skinNameBytes.size()) ||
-      !ReadAt(file, base + header.frameOffset, frameBytes.get(),
-              std::size_t(header.frameSize) * header.frameCount))
-    return RefuseFile();
-  // Drawn from the GL commands when they pass the checks and hold a strip or
-  // fan; else from the triangle list, which must pass them. Many real models
-  // carry no commands, some carry broken ones.
-  Block<std::int32_t> commands;
-  const bool commandsValid = ReadCommands(file, base, header, modelSize, commands);
-  if (!commandsValid) commands.reset();
-  const bool drawsCommands = commandsValid && HasMD2Commands(commands.get(), header.glCommandCount);
-  Block<MD2Corner> corners;
-  if (!drawsCommands) {
-    // With neither list, only an empty but sound command list loads.
-    const bool trianglesNeeded = header.triangleCount != 0 || !commandsValid;
-    if (trianglesNeeded &&
-        (header.triangleCount == 0 || !ReadTriangles(file, base, header, modelSize, corners)))
-      return RefuseFile();
+bool COGLMD2::ReadFromMemory(std::vector<std::uint8_t> bytes) {
+  CMD2File read;
+  const bool readOk = read.ReadFromMemory(std::move(bytes));
+  return Adopt(read, readOk);
+}
+
+bool COGLMD2::Adopt(CMD2File& read, bool readOk) {
+  if (!readOk) {
+    AfxMessageBox(read.Error());
+    return false;
   }
   CMD2ComputedNormals normals;
-  if (normals.Prepare(frameBytes.get(), header.frameCount, header.frameSize, header.vertexCount)) {
-    std::vector<MD2TriangleVertices> drawn;
-    if (drawsCommands) {
-      drawn = MD2CommandTriangles(commands.get(), header.glCommandCount);
-    } else {
-      for (std::int64_t i = 0; corners && i < header.triangleCount; ++i)
-        drawn.push_back(
-            {corners[3 * i].vertex, corners[3 * i + 1].vertex, corners[3 * i + 2].vertex});
-    }
-    normals.SetTriangles(std::move(drawn));
-  }
+  if (normals.Prepare(read.FrameBytes(0), read.FrameCount(), read.FrameSize(), read.VertexCount()))
+    normals.SetTriangles(read.DrawnTriangles());
 
   FreeData();
-  skinCount = header.skinCount;
+  file = std::move(read);
+  skinCount = file.SkinCount();
   Hub().BeginProgress(
       static_cast<int>(std::min<std::int64_t>(std::int64_t{skinCount} + 3, INT_MAX)), "Loading...");
   Hub().StepProgress();
   for (std::int32_t i = 0; i < skinCount; ++i) {
-    skinNames.push_back(
-        FieldString(&skinNameBytes[std::size_t{kMD2SkinNameSize} * i], kMD2SkinNameSize));
+    skinNames.push_back(file.SkinName(i));
     skinsFound.push_back(LoadSkin(skinNames.back()));
     Hub().StepProgress();
   }
@@ -192,20 +111,20 @@ bool COGLMD2::Read(std::FILE* file, std::int64_t base, std::int64_t modelSize) {
   else
     texture = skins.front().get();
 
-  glCommandCount = commandsValid ? header.glCommandCount : 0;
-  glCommands = std::move(commands);
-  triangleCount = corners ? header.triangleCount : 0;
-  triangleCorners = std::move(corners);
+  glCommandCount = file.CommandCount();
+  glCommands = file.Commands();
+  triangleCount = file.TriangleCount();
+  triangleCorners = file.TriangleCorners();
   Hub().StepProgress();
-  frameCount = header.frameCount;
-  frameSize = header.frameSize;
-  vertexCount = header.vertexCount;
-  frames = std::move(frameBytes);
+  frameCount = file.FrameCount();
+  frameSize = file.FrameSize();
+  vertexCount = file.VertexCount();
+  frames = file.FrameBytes(0);
   computedNormals = std::move(normals);
   Hub().StepProgress();
 
   BuildAnimations();
-  std::memcpy(&groundOffset, frames.get() + 20, sizeof groundOffset);
+  std::memcpy(&groundOffset, frames + 20, sizeof groundOffset);
   Hub().EndProgress();
   return true;
 }
@@ -272,14 +191,7 @@ void COGLMD2::SetNameFromPath(const std::string& path) {
   }
 }
 
-std::string COGLMD2::GetFrameName(int frame) const {
-  if (frames == nullptr || frame < 0 || frame >= frameCount) return std::string();
-  std::string frameName = FieldString(
-      frames.get() + std::int64_t{frame} * frameSize + kMD2FrameNameOffset, kMD2FrameNameSize);
-  while (frameName.size() > 1 && frameName.back() >= '0' && frameName.back() <= '9')
-    frameName.pop_back();
-  return frameName;
-}
+std::string COGLMD2::GetFrameName(int frame) const { return file.AnimationName(frame); }
 
 void COGLMD2::BuildAnimations() {
   if (frameCount < 1) return;
@@ -344,14 +256,15 @@ void COGLMD2::Animate() {
 
 void COGLMD2::FreeData() {
   if (!loaded) return;
-  frames.reset();
+  frames = nullptr;
   frameCount = 0;
-  glCommands.reset();
+  glCommands = nullptr;
   glCommandCount = 0;
-  triangleCorners.reset();
+  triangleCorners = nullptr;
   triangleCount = 0;
   vertexCount = 0;
   computedNormals.Clear();
+  file.Clear();
   for (const auto& skin : skins)
     if (texture == skin.get()) texture = nullptr;
   skins.clear();
@@ -378,9 +291,9 @@ void COGLMD2::DrawFrame() {
   const std::int64_t indexA =
       ClampedFrame(std::int64_t{currentAnimation->firstFrame} + currentFrame);
   const std::int64_t indexB = ClampedFrame(std::int64_t{currentAnimation->firstFrame} + nextFrame);
-  const std::uint8_t* frameA = frames.get() + indexA * frameSize;
+  const std::uint8_t* frameA = frames + indexA * frameSize;
   const CDrawnFrame a(frameA, computedNormals.ForFrame(indexA, frameA));
-  const CDrawnFrame b(frames.get() + indexB * frameSize, nullptr);
+  const CDrawnFrame b(frames + indexB * frameSize, nullptr);
   const float f = fraction;
   const auto drawVertex = [&](const MD2Corner& corner) {
     float pa[3], pb[3];
@@ -467,10 +380,10 @@ void COGLMD2::RenderSelection() {
 
 bool COGLMD2::GetPoseBounds(float min[3], float max[3]) const {
   if (currentAnimation == nullptr || frames == nullptr) return false;
-  const CMD2Frame a(frames.get() +
+  const CMD2Frame a(frames +
                     ClampedFrame(std::int64_t{currentAnimation->firstFrame} + currentFrame) *
                         frameSize);
-  const CMD2Frame b(frames.get() +
+  const CMD2Frame b(frames +
                     ClampedFrame(std::int64_t{currentAnimation->firstFrame} + nextFrame) *
                         frameSize);
   bool any = false;

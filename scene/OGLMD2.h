@@ -5,11 +5,11 @@
 // current one plays by interpolating between two frames.
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "assets/MD2File.h"
 #include "assets/MD2Format.h"
 #include "assets/MD2Normals.h"
 #include "assets/OGLTexture2D.h"
@@ -23,6 +23,9 @@ class COGLMD2 : public COGLObject {
  public:
   COGLMD2();
   ~COGLMD2() override;
+  // The frame, command and corner pointers lead into this model's own file.
+  COGLMD2(const COGLMD2&) = delete;
+  COGLMD2& operator=(const COGLMD2&) = delete;
 
   // The outcome of both loads is in loaded.
   void LoadFromFile(const std::string& path);
@@ -30,6 +33,8 @@ class COGLMD2 : public COGLObject {
   // Reads the model of modelSize bytes that starts at base in file; the header
   // is checked against those bytes before anything is kept.
   bool Read(std::FILE* file, std::int64_t base, std::int64_t modelSize);
+  // Reads the model from its bytes, taking them over.
+  bool ReadFromMemory(std::vector<std::uint8_t> bytes);
   // The name of the folder holding the model, skipping a folder "medium".
   void SetNameFromPath(const std::string& path);
   // The frame's name without its trailing digits ("stand01" -> "stand").
@@ -49,10 +54,6 @@ class COGLMD2 : public COGLObject {
   void RenderSelection() override;
   void Animate() override;
 
-  struct FreeBlock {
-    void operator()(void* block) const { std::free(block); }
-  };
-
   std::vector<std::unique_ptr<COGLTexture2D>> skins;
   // The skin names of the file, and whether each one's picture loaded.
   std::vector<std::string> skinNames;
@@ -61,16 +62,18 @@ class COGLMD2 : public COGLObject {
   std::vector<std::string> skinFiles;
   std::string folder;  // with its trailing separator; empty for an archive entry
   std::int32_t skinCount = 0;
+  // The checked bytes of the model; the pointers below lead into it.
+  CMD2File file;
   // A command list that fails the checks is not kept.
   std::int32_t glCommandCount = 0;
-  std::unique_ptr<std::int32_t[], FreeBlock> glCommands;
+  const std::int32_t* glCommands = nullptr;
   // The triangle list, three corners per triangle, kept only when the model is
   // drawn from it: when it has no strips or fans, or they fail the checks.
   std::int32_t triangleCount = 0;
-  std::unique_ptr<MD2Corner[], FreeBlock> triangleCorners;
+  const MD2Corner* triangleCorners = nullptr;
   std::int32_t vertexCount = 0;
   std::int32_t frameCount = 0;
-  std::unique_ptr<std::uint8_t[], FreeBlock> frames;
+  const std::uint8_t* frames = nullptr;
   std::int32_t frameSize = 0;
   CMD2ComputedNormals computedNormals;  // for normal indices past the table
   bool loaded = false;
@@ -91,6 +94,8 @@ class COGLMD2 : public COGLObject {
  private:
   // True when the skin's picture loaded.
   bool LoadSkin(const std::string& skinName);
+  // Shows the refusal of a read, or takes the read model over.
+  bool Adopt(CMD2File& read, bool readOk);
   // Frame index clamped into the frames, so drawing never reads outside them.
   std::int64_t ClampedFrame(std::int64_t index) const;
   void ApplyModelTransform() const;

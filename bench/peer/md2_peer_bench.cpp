@@ -30,7 +30,7 @@ void BM_Ours(benchmark::State& state, std::vector<std::uint8_t> bytes) {
       state.SkipWithError("our reader refused the model");
       break;
     }
-    benchmark::DoNotOptimize(model.frames.get());
+    benchmark::DoNotOptimize(model.frames);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }

@@ -1,0 +1,159 @@
+#include "assets/MD2File.h"
+
+#include <sys/types.h>
+
+#include <cstring>
+#include <new>
+
+#include "assets/OGLPakFile.h"
+
+namespace {
+
+constexpr const char* kNotAModel = "Not a valid MD2 File";
+
+bool ReadAt(std::FILE* file, std::int64_t position, void* buffer, std::size_t size) {
+  if (size == 0) return true;
+  return fseeko(file, static_cast<off_t>(position), SEEK_SET) == 0 &&
+         std::fread(buffer, 1, size, file) == size;
+}
+
+std::int64_t FileSize(std::FILE* file) {
+  if (fseeko(file, 0, SEEK_END) != 0) return 0;
+  const off_t size = ftello(file);
+  return size < 0 ? 0 : size;
+}
+
+// A NUL-terminated name that may fill its field without a terminator.
+std::string FieldString(const std::uint8_t* field, std::size_t size) {
+  const char* text = reinterpret_cast<const char*>(field);
+  return std::string(text, strnlen(text, size));
+}
+
+}  // namespace
+
+bool CMD2File::ReadFromPath(const std::string& path) {
+  if (path.empty()) return Refuse("Invalid filename.", true);
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return Refuse("Error opening file", true);
+  const bool read = ReadFromFile(file, 0, FileSize(file));
+  std::fclose(file);
+  return read;
+}
+
+bool CMD2File::ReadFromPak(COGLPakFile& pak, const PakEntry& entry) {
+  std::FILE* handle = pak.AcquireFile();
+  if (handle == nullptr) return Refuse(std::string(), true);
+  // An entry reaching past the archive cannot hold the model it claims.
+  const bool read = pak.IsEntryInside(entry) ? ReadFromFile(handle, entry.filePos, entry.fileLen)
+                                             : Refuse(kNotAModel);
+  pak.ReleaseFile(handle);
+  return read;
+}
+
+bool CMD2File::ReadFromFile(std::FILE* file, std::int64_t base, std::int64_t modelSize) {
+  std::uint8_t headerBytes[kMD2HeaderSize];
+  if (modelSize < kMD2HeaderSize || !ReadAt(file, base, headerBytes, sizeof headerBytes))
+    return Refuse(kNotAModel);
+  // The header is checked before the rest is read, so a file that is no
+  // model never costs a buffer of its size.
+  const MD2Header claimed = DecodeMD2Header(headerBytes);
+  if (!HasMD2Identity(claimed) || !IsMD2LayoutInside(claimed, modelSize)) return Refuse(kNotAModel);
+  std::shared_ptr<std::uint8_t> data(new (std::nothrow) std::uint8_t[modelSize],
+                                     std::default_delete<std::uint8_t[]>());
+  if (!data) return Refuse("Out of memory");
+  std::memcpy(data.get(), headerBytes, sizeof headerBytes);
+  if (!ReadAt(file, base + kMD2HeaderSize, data.get() + kMD2HeaderSize,
+              static_cast<std::size_t>(modelSize - kMD2HeaderSize)))
+    return Refuse(kNotAModel);
+  return Adopt(std::move(data), modelSize);
+}
+
+bool CMD2File::ReadFromMemory(std::vector<std::uint8_t> model) {
+  auto owner = std::make_shared<const std::vector<std::uint8_t>>(std::move(model));
+  const std::int64_t modelSize = static_cast<std::int64_t>(owner->size());
+  const std::uint8_t* start = owner->data();
+  return Adopt(std::shared_ptr<const std::uint8_t>(std::move(owner), start), modelSize);
+}
+
+bool CMD2File::Adopt(std::shared_ptr<const std::uint8_t> data, std::int64_t modelSize) {
+  if (modelSize < kMD2HeaderSize) return Refuse(kNotAModel);
+  const std::uint8_t* model = data.get();
+  const MD2Header read = DecodeMD2Header(model);
+  if (!HasMD2Identity(read) || !IsMD2LayoutInside(read, modelSize)) return Refuse(kNotAModel);
+
+  // Drawn from the GL commands when they pass the checks and hold a strip or
+  // fan; else from the triangle list, which must pass them. Many real models
+  // carry no commands, some carry broken ones.
+  std::vector<std::int32_t> words;
+  bool commandsValid = IsMD2CommandListInside(read, modelSize);
+  if (commandsValid) {
+    // Copied out: the list's offset need not be a multiple of four.
+    words.resize(static_cast<std::size_t>(read.glCommandCount));
+    if (!words.empty())
+      std::memcpy(words.data(), model + read.glCommandOffset, words.size() * sizeof words[0]);
+    commandsValid = AreMD2CommandsValid(words.data(), read.glCommandCount, read.vertexCount);
+    if (!commandsValid) words.clear();
+  }
+  const bool drawsCommands = commandsValid && HasMD2Commands(words.data(), read.glCommandCount);
+  std::vector<MD2Corner> triangleCorners;
+  // With neither list, only an empty but sound command list loads.
+  if (!drawsCommands && (read.triangleCount != 0 || !commandsValid)) {
+    if (read.triangleCount == 0 || !IsMD2TriangleListInside(read, modelSize)) return Refuse(kNotAModel);
+    triangleCorners.resize(std::size_t{3} * read.triangleCount);
+    if (!DecodeMD2Triangles(model + read.triangleOffset, model + read.texCoordOffset, read,
+                            triangleCorners.data()))
+      return Refuse(kNotAModel);
+  }
+
+  bytes = std::move(data);
+  size = modelSize;
+  header = read;
+  commands = std::move(words);
+  corners = std::move(triangleCorners);
+  error.clear();
+  sourceFailed = false;
+  return true;
+}
+
+bool CMD2File::Refuse(std::string why, bool source) {
+  Clear();
+  error = std::move(why);
+  sourceFailed = source;
+  return false;
+}
+
+void CMD2File::Clear() {
+  bytes.reset();
+  size = 0;
+  header = MD2Header{};
+  commands.clear();
+  corners.clear();
+  error.clear();
+  sourceFailed = false;
+}
+
+std::string CMD2File::SkinName(std::int32_t index) const {
+  if (index < 0 || index >= SkinCount()) return std::string();
+  return FieldString(bytes.get() + header.skinOffset + std::int64_t{kMD2SkinNameSize} * index,
+                     kMD2SkinNameSize);
+}
+
+std::vector<MD2TriangleVertices> CMD2File::DrawnTriangles() const {
+  if (corners.empty()) return MD2CommandTriangles(commands.data(), CommandCount());
+  std::vector<MD2TriangleVertices> drawn;
+  drawn.reserve(corners.size() / 3);
+  for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
+    drawn.push_back({corners[i].vertex, corners[i + 1].vertex, corners[i + 2].vertex});
+  return drawn;
+}
+
+std::string CMD2File::FrameName(std::int64_t index) const {
+  if (index < 0 || index >= FrameCount()) return std::string();
+  return FieldString(FrameBytes(index) + kMD2FrameNameOffset, kMD2FrameNameSize);
+}
+
+std::string CMD2File::AnimationName(std::int64_t index) const {
+  std::string name = FrameName(index);
+  while (name.size() > 1 && name.back() >= '0' && name.back() <= '9') name.pop_back();
+  return name;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The bytes of one MD2 model, checked, and what they hold: the header, skin
+// names, the GL command list (when it passes the checks), the triangle list's
+// corners (when the model is drawn from it) and the key frames, used in place.
+// Needs no GL context and no window: the information job reads models with it.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/MD2Format.h"
+
+class COGLPakFile;
+struct PakEntry;
+
+class CMD2File {
+ public:
+  // Each read returns false, with nothing kept and Error() naming the reason,
+  // when the bytes cannot be had or are not a model that can be shown.
+  bool ReadFromPath(const std::string& path);
+  // When the archive's file cannot be had, Error() is empty: no message.
+  bool ReadFromPak(COGLPakFile& pak, const PakEntry& entry);
+  // The model of modelSize bytes that starts at base in file.
+  bool ReadFromFile(std::FILE* file, std::int64_t base, std::int64_t modelSize);
+  // Takes the bytes over; nothing is copied.
+  bool ReadFromMemory(std::vector<std::uint8_t> bytes);
+  void Clear();
+
+  const std::string& Error() const { return error; }
+  // True after a refusal because the file or archive could not be had at all,
+  // rather than because of what its bytes hold.
+  bool SourceFailed() const { return sourceFailed; }
+  bool IsLoaded() const { return size > 0; }
+  const MD2Header& Header() const { return header; }
+
+  std::int32_t SkinCount() const { return IsLoaded() ? header.skinCount : 0; }
+  std::string SkinName(std::int32_t index) const;
+
+  // The command words when they pass the checks, else none.
+  const std::int32_t* Commands() const { return commands.empty() ? nullptr : commands.data(); }
+  std::int32_t CommandCount() const { return static_cast<std::int32_t>(commands.size()); }
+  // Three corners per triangle, kept only when the model is drawn from its
+  // triangle list: when the commands hold no strip or fan, or fail the checks.
+  const MD2Corner* TriangleCorners() const { return corners.empty() ? nullptr : corners.data(); }
+  std::int32_t TriangleCount() const { return static_cast<std::int32_t>(corners.size() / 3); }
+  // The triangles the model is drawn with, in their winding.
+  std::vector<MD2TriangleVertices> DrawnTriangles() const;
+
+  std::int32_t FrameCount() const { return IsLoaded() ? header.frameCount : 0; }
+  std::int32_t FrameSize() const { return header.frameSize; }
+  std::int32_t VertexCount() const { return header.vertexCount; }
+  // The first byte of frame index (0 <= index < FrameCount()); the frames
+  // follow one another frameSize bytes apart.
+  const std::uint8_t* FrameBytes(std::int64_t index) const {
+    return bytes.get() + header.frameOffset + index * header.frameSize;
+  }
+  CMD2Frame Frame(std::int64_t index) const { return CMD2Frame(FrameBytes(index)); }
+  // The frame's name as stored; empty for an index outside the frames.
+  std::string FrameName(std::int64_t index) const;
+  // The name without its trailing digits ("stand01" -> "stand"): the
+  // animation the frame belongs to.
+  std::string AnimationName(std::int64_t index) const;
+
+ private:
+  bool Refuse(std::string why, bool source = false);
+  // Checks the header and lists of the size bytes at data and keeps them.
+  bool Adopt(std::shared_ptr<const std::uint8_t> data, std::int64_t size);
+
+  std::shared_ptr<const std::uint8_t> bytes;
+  std::int64_t size = 0;
+  MD2Header header{};
+  std::vector<std::int32_t> commands;
+  std::vector<MD2Corner> corners;
+  std::string error;
+  bool sourceFailed = false;
+};
