@@ -1,10 +1,11 @@
 #include "app/StartupClock.h"
 
-#include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/WinApp.h"
 
 namespace {
 std::chrono::steady_clock::time_point& ProgramStart() {
@@ -28,5 +29,5 @@ void ReportFirstFrame() {
       std::chrono::steady_clock::now() - ProgramStart();
   std::printf("first frame: %.1f ms after start\n", elapsed.count());
   std::fflush(stdout);
-  QCoreApplication::quit();
+  if (CWinApp* app = CWinApp::Instance()) app->Quit();
 }

@@ -81,10 +81,24 @@ void CWinApp::IdleTick() {
   if (!OnIdle(idleCount++)) idleTimer->stop();
 }
 
+// QCoreApplication::quit does nothing outside exec(), so a quit asked for
+// before the loop is remembered instead of lost.
+void CWinApp::Quit() {
+  if (looping)
+    QCoreApplication::quit();
+  else
+    quitBeforeLoop = true;
+}
+
 int CWinApp::Run() {
   if (!InitInstance()) return ExitInstance() == 0 ? 1 : ExitInstance();
-  RequestIdle();
-  const int code = QCoreApplication::exec();
+  int code = 0;
+  if (!quitBeforeLoop) {
+    RequestIdle();
+    looping = true;
+    code = QCoreApplication::exec();
+    looping = false;
+  }
   const int exitCode = ExitInstance();
   return code != 0 ? code : exitCode;
 }

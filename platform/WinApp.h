@@ -29,6 +29,9 @@ class CWinApp : public CCmdTarget {
 
   // Runs InitInstance, then the event loop; returns the exit code.
   int Run();
+  // Ends the event loop, or, asked before it runs (while InitInstance still
+  // opens files and repaints), keeps it from starting.
+  void Quit();
   // Asks for idle passes to resume (after input or a change that animates).
   void RequestIdle();
   // Milliseconds between idle passes (the display's frame interval).
@@ -45,4 +48,6 @@ class CWinApp : public CCmdTarget {
   std::unique_ptr<CIdleInputFilter> inputFilter;
   std::vector<std::string> arguments;
   long idleCount = 0;
+  bool looping = false;
+  bool quitBeforeLoop = false;
 };

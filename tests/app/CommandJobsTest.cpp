@@ -9,6 +9,7 @@
 #include <QRect>
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 
 #include "tests/support/EncodedPictures.h"
 #include "tests/support/FileBuilders.h"
@@ -23,13 +24,18 @@ struct RunResult {
   std::string out, err;
 };
 
-// Runs the program itself with no display at all.
+enum class Display { None, Test };
+
+// Runs the program itself, with no display at all unless asked for the test's.
 RunResult Lumivex(const QStringList& arguments,
-                  const std::vector<std::pair<QString, QString>>& variables = {}) {
+                  const std::vector<std::pair<QString, QString>>& variables = {},
+                  Display display = Display::None) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.remove("DISPLAY");
-  environment.remove("WAYLAND_DISPLAY");
+  if (display == Display::None) {
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+  }
   environment.insert("LVX_SETTINGS_FILE", QString::fromStdString(lvxtest::TempPath("cli.ini")));
   environment.insert("LVX_DEBUG_LOG", QString::fromStdString(lvxtest::TempPath("cli-log.txt")));
   for (const auto& [name, value] : variables) environment.insert(name, value);
@@ -488,6 +494,20 @@ TEST(RenderJobTest, FitFramesAModelOfAnySizeAndOrigin) {
                                  Q(out), "--size", "128x128", "--background", "255,0,255"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_LT(Coverage(QImage(Q(out)), qRgb(255, 0, 255)), 0.01);
+}
+
+// The frame can come before the event loop runs, while the files named on the
+// command line still open; the quit must not be lost then.
+TEST(StartupClockTest, PrintsTheTimeToTheFirstFrameAndQuits) {
+  const QString model = LVX_SAMPLES_DIR "/rivet.md2";
+  for (const QStringList& files : {QStringList{model}, QStringList{model, model, model}}) {
+    SCOPED_TRACE(files.size());
+    const RunResult run = Lumivex(files, {{"LVX_STARTUP_TIME", "1"}}, Display::Test);
+    ASSERT_EQ(run.status, 0) << run.err;
+    // One line, once, with a time in it.
+    EXPECT_TRUE(std::regex_match(run.out, std::regex("first frame: [0-9]+\\.[0-9] ms after start\n")))
+        << run.out;
+  }
 }
 
 }  // namespace
