@@ -89,11 +89,21 @@ const float kMD2Normals[kMD2NormalCount][3] = {
 };
 
 namespace {
-bool FrameNeedsNormals(const CMD2Frame& frame, std::int32_t vertexCount) {
-  for (std::int32_t k = 0; k < vertexCount; ++k)
-    if (frame.NormalIndex(k) >= kMD2NormalCount) return true;
-  return false;
+// What a frame's own normal indices are worth.
+enum class FrameNormals { kUsable, kPastTable, kAllAlike };
+
+FrameNormals JudgeFrameNormals(const CMD2Frame& frame, std::int32_t vertexCount) {
+  bool alike = vertexCount > 1;
+  for (std::int32_t k = 0; k < vertexCount; ++k) {
+    if (frame.NormalIndex(k) >= kMD2NormalCount) return FrameNormals::kPastTable;
+    alike = alike && frame.NormalIndex(k) == frame.NormalIndex(0);
+  }
+  return alike ? FrameNormals::kAllAlike : FrameNormals::kUsable;
 }
+
+// Faces whose normals are closer than about 8 degrees count as one plane:
+// byte-packed vertices bend a tilted plane a little.
+constexpr float kFlatCosine = 0.99f;
 
 void Normalise(std::array<float, 3>& v, const std::array<float, 3>& fallback) {
   const float length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
@@ -110,8 +120,13 @@ bool CMD2ComputedNormals::Prepare(const std::uint8_t* frames, std::int32_t frame
   Clear();
   std::int64_t needed = 0;
   for (std::int64_t f = 0; f < frameCount; ++f) {
-    if (!FrameNeedsNormals(CMD2Frame(frames + f * frameSize), vertexCountPerFrame)) continue;
-    if (frameStart.empty()) frameStart.assign(frameCount, -1);
+    const FrameNormals judged = JudgeFrameNormals(CMD2Frame(frames + f * frameSize), vertexCountPerFrame);
+    if (judged == FrameNormals::kUsable) continue;
+    if (frameStart.empty()) {
+      frameStart.assign(frameCount, -1);
+      tableIfFlat.assign(frameCount, false);
+    }
+    tableIfFlat[f] = judged == FrameNormals::kAllAlike;
     frameStart[f] = needed * vertexCountPerFrame;
     ++needed;
   }
@@ -126,6 +141,11 @@ void CMD2ComputedNormals::Compute(std::int64_t index, const std::uint8_t* frameB
   const CMD2Frame frame(frameBytes);
   std::array<float, 3>* sums = normals.data() + frameStart[index];
   std::fill(sums, sums + vertexCount, std::array<float, 3>{0.0f, 0.0f, 0.0f});
+  // One normal for every vertex is right only for a flat model (its faces
+  // all along one line, either side); on anything else the file carries no
+  // normals at all, only a placeholder.
+  bool flat = true;
+  std::array<float, 3> firstFace = {0.0f, 0.0f, 0.0f};
   for (const MD2TriangleVertices& triangle : triangles) {
     float p[3][3];
     for (int corner = 0; corner < 3; ++corner) frame.Position(triangle[corner], p[corner]);
@@ -135,16 +155,28 @@ void CMD2ComputedNormals::Compute(std::int64_t index, const std::uint8_t* frameB
     std::array<float, 3> face = {e2[1] * e1[2] - e2[2] * e1[1], e2[2] * e1[0] - e2[0] * e1[2],
                                  e2[0] * e1[1] - e2[1] * e1[0]};
     Normalise(face, {0.0f, 0.0f, 0.0f});
+    if (firstFace == std::array<float, 3>{0.0f, 0.0f, 0.0f}) firstFace = face;
+    const float along = face[0] * firstFace[0] + face[1] * firstFace[1] + face[2] * firstFace[2];
+    if (face != std::array<float, 3>{0.0f, 0.0f, 0.0f} && std::fabs(along) < kFlatCosine)
+      flat = false;
     for (const std::int32_t k : triangle)
       for (int axis = 0; axis < 3; ++axis) sums[k][axis] += face[axis];
   }
-  for (std::int32_t k = 0; k < vertexCount; ++k) Normalise(sums[k], {0.0f, 0.0f, 1.0f});
+  for (std::int32_t k = 0; k < vertexCount; ++k) {
+    Normalise(sums[k], {0.0f, 0.0f, 1.0f});
+    // Beside indices past the table, the ones inside it keep their normal.
+    const std::uint8_t stated = frame.NormalIndex(k);
+    if (!tableIfFlat[index] && stated < kMD2NormalCount)
+      sums[k] = {kMD2Normals[stated][0], kMD2Normals[stated][1], kMD2Normals[stated][2]};
+  }
   computed[index] = true;
+  if (flat && tableIfFlat[index]) frameStart[index] = -1;
 }
 
 void CMD2ComputedNormals::Clear() {
   vertexCount = 0;
   frameStart.clear();
+  tableIfFlat.clear();
   computed.clear();
   normals.clear();
   triangles.clear();

@@ -12,7 +12,10 @@ constexpr int kMD2NormalCount = 162;
 extern const float kMD2Normals[kMD2NormalCount][3];
 
 // Normals worked out from the geometry for the frames that have vertices
-// whose index lies past the table (real files carry such indices). Each is
+// whose index lies past the table, and for the frames whose vertices all
+// share one index while their faces point different ways (real files carry
+// both: many leave every index 0 and light the model by normals of their
+// own). Each is
 // the normalised sum of the unit normals of the faces around the vertex,
 // faces clockwise seen from outside; a vertex on no face gets the model's up
 // direction. A frame's normals are worked out once, when it is first asked
@@ -26,11 +29,12 @@ class CMD2ComputedNormals {
   // The faces the normals come from, as drawn.
   void SetTriangles(std::vector<MD2TriangleVertices> faces) { triangles = std::move(faces); }
   // One normal per vertex of frame number index (whose bytes are frame), or
-  // null when the frame needs none.
+  // null when the frame's own indices serve; never null for a frame with an
+  // index past the table.
   const std::array<float, 3>* ForFrame(std::int64_t index, const std::uint8_t* frame) {
     if (frameStart.empty() || frameStart[index] < 0) return nullptr;
     if (!computed[index]) Compute(index, frame);
-    return normals.data() + frameStart[index];
+    return frameStart[index] < 0 ? nullptr : normals.data() + frameStart[index];
   }
   void Clear();
 
@@ -39,6 +43,7 @@ class CMD2ComputedNormals {
 
   std::int32_t vertexCount = 0;
   std::vector<std::int64_t> frameStart;  // per frame, its first normal or -1
+  std::vector<bool> tableIfFlat;  // per frame: its one shared index serves a flat frame
   std::vector<bool> computed;
   std::vector<std::array<float, 3>> normals;
   std::vector<MD2TriangleVertices> triangles;

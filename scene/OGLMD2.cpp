@@ -26,8 +26,7 @@ class CDrawnFrame {
       : vertices(frame), computed(computed) {}
   void Position(std::int32_t k, float out[3]) const { vertices.Position(k, out); }
   const float* Normal(std::int32_t k) const {
-    const std::uint8_t index = vertices.NormalIndex(k);
-    return index < kMD2NormalCount ? kMD2Normals[index] : computed[k].data();
+    return computed != nullptr ? computed[k].data() : kMD2Normals[vertices.NormalIndex(k)];
   }
 
  private:

@@ -36,7 +36,7 @@ std::vector<std::uint8_t> RoofFrames(const std::vector<std::uint8_t>& normalIndi
 TEST(MD2ComputedNormalsTest, FacesAroundEachVertexSumToItsNormalOnlyInFramesThatNeedThem) {
   // Both faces are clockwise seen from outside: above the roof.
   const std::vector<MD2TriangleVertices> faces = {{0, 2, 1}, {0, 1, 3}};
-  const std::vector<std::uint8_t> indices = {0, 0, 0, 0, 0, 200, 161, 162, 255, 255};
+  const std::vector<std::uint8_t> indices = {0, 1, 2, 3, 4, 200, 161, 162, 255, 255};
   const auto frames = RoofFrames(indices);
   const int frameSize = kMD2FrameVertexOffset + 5 * kMD2VertexSize;
   CMD2ComputedNormals normals;
@@ -50,7 +50,7 @@ TEST(MD2ComputedNormalsTest, FacesAroundEachVertexSumToItsNormalOnlyInFramesThat
   const float r = 1.0f / std::sqrt(2.0f);
   const std::vector<std::array<float, 3>> expected = {
       {0, 0, 1},   // on the ridge: (0, r, r) + (0, -r, r), normalised
-      {0, 0, 1},   // the other end of the ridge
+      {kMD2Normals[161][0], kMD2Normals[161][1], kMD2Normals[161][2]},  // its own index
       {0, r, r},   // only on the face toward +y
       {0, -r, r},  // only on the face toward -y
       {0, 0, 1}};  // on no face: up
@@ -61,6 +61,27 @@ TEST(MD2ComputedNormalsTest, FacesAroundEachVertexSumToItsNormalOnlyInFramesThat
 
   normals.Clear();
   EXPECT_EQ(normals.ForFrame(1, frames.data() + frameSize), nullptr);
+}
+
+TEST(MD2ComputedNormalsTest, OneIndexForEveryVertexIsReplacedOnlyWhereTheFacesBend) {
+  const int frameSize = kMD2FrameVertexOffset + 5 * kMD2VertexSize;
+  // Frame 0 leaves every index 0, as many real files do; frame 1 has real ones.
+  const auto frames = RoofFrames({0, 0, 0, 0, 0, 5, 5, 9, 12, 5});
+  CMD2ComputedNormals normals;
+  ASSERT_TRUE(normals.Prepare(frames.data(), 2, frameSize, 5));
+  normals.SetTriangles({{0, 2, 1}, {0, 1, 3}});
+  EXPECT_EQ(normals.ForFrame(1, frames.data() + frameSize), nullptr) << "indices that differ";
+  const std::array<float, 3>* roof = normals.ForFrame(0, frames.data());
+  ASSERT_NE(roof, nullptr) << "a bent roof with one normal everywhere";
+  const float r = 1.0f / std::sqrt(2.0f);
+  EXPECT_NEAR(roof[2][1], r, 1e-6f);
+  EXPECT_NEAR(roof[3][1], -r, 1e-6f);
+
+  // One face alone is flat: one shared index may well be its true normal.
+  ASSERT_TRUE(normals.Prepare(frames.data(), 1, frameSize, 5));
+  normals.SetTriangles({{0, 2, 1}});
+  EXPECT_EQ(normals.ForFrame(0, frames.data()), nullptr);
+  EXPECT_EQ(normals.ForFrame(0, frames.data()), nullptr) << "asked again";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/MD2Normals.h"
 #include "scene/OGLMD2.h"
 #include "tests/support/Feedback.h"
 #include "tests/support/FileBuilders.h"
@@ -466,6 +467,43 @@ TEST_F(MD2RenderTest, BrokenCommandsFallBackToAGoodTriangleList) {
   EXPECT_EQ(strips->triangleCount, 0);
   EXPECT_EQ(strips->triangleCorners, nullptr);
   EXPECT_GT(strips->glCommandCount, 0);
+}
+
+TEST_F(MD2RenderTest, OneNormalIndexOnEveryVertexOfABentModelIsReplacedByComputedNormals) {
+  // Real files that light their models by other means leave every index 0.
+  // Two faces bent along a shared edge cannot share one true normal.
+  const auto Bent = [](std::uint8_t index) {
+    MD2TestFrame frame{
+        "base",
+        {{0, 0, 0, index}, {0, 60, 0, index}, {0, 0, 60, index}, {20, 60, 60, index}}};
+    frame.translate[1] = -20.0f;
+    return MD2Builder().AddFrame(frame).AddCommand(
+        {false, {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}}});
+  };
+  const auto zero = Load(Bent(0), "every index 0");
+  const auto past = Load(Bent(200), "every index past the table");
+  std::vector<std::vector<std::uint8_t>> images;
+  for (COGLMD2* model : {zero.get(), past.get()}) {
+    Untransformed(*model);
+    model->position[1] = 20.0f;
+    images.push_back(LitTexturedPixels(*model));
+  }
+  const std::size_t centre = 3 * (50 * 100 + 50);
+  EXPECT_GT(images[0][centre], 150) << "lit from the front";
+  EXPECT_EQ(images[0], images[1]);
+
+  // A flat model may share one index on purpose: table normal 0 stays.
+  MD2TestFrame flat{"base", {{0, 0, 0, 0}, {0, 60, 0, 0}, {0, 0, 60, 0}}};
+  const auto triangle =
+      Load(MD2Builder().AddFrame(flat).AddCommand({false, {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}}}),
+           "flat");
+  Untransformed(*triangle);
+  triangle->Render(0);
+  GLfloat normal[4];
+  glGetFloatv(GL_CURRENT_NORMAL, normal);
+  EXPECT_NEAR(normal[0], kMD2Normals[0][1], 1e-6f);
+  EXPECT_NEAR(normal[1], -kMD2Normals[0][2], 1e-6f);
+  EXPECT_NEAR(normal[2], -kMD2Normals[0][0], 1e-6f);
 }
 
 TEST_F(MD2RenderTest, NormalIndexPastTheTableIsLitByTheComputedFaceNormal) {
