@@ -64,7 +64,7 @@ void ReadArchive(const std::string& path, CFileFacts& file) {
           const CPakTree::Node& item = folders.At(node);
           const std::string folder = prefix + item.text;
           if (item.entry != nullptr)
-            facts.folders.push_back({folder, COGLPakFile::EntryName(*item.entry)});
+            facts.folders.push_back({folder, pak.EntryName(*item.entry)});
           walk(item.children, folder + "/");
         }
       };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -126,8 +127,11 @@ bool COGLPakFile::OpenZip() {
   return true;
 }
 
-std::string COGLPakFile::EntryName(const PakEntry& entry) {
-  return std::string(entry.name, strnlen(entry.name, kNameBytes));
+std::string_view COGLPakFile::NameOf(const PakEntry& entry) const {
+  const std::less_equal<const PakEntry*> notAfter;
+  if (zipArchive && notAfter(directory, &entry) && !notAfter(directory + entryCount, &entry))
+    return zipArchive->Names()[static_cast<std::size_t>(&entry - directory)];
+  return std::string_view(entry.name, strnlen(entry.name, kNameBytes));
 }
 
 bool COGLPakFile::IsEntryInside(const PakEntry& entry) const {
@@ -136,13 +140,8 @@ bool COGLPakFile::IsEntryInside(const PakEntry& entry) const {
 }
 
 PakEntry* COGLPakFile::FindEntry(const std::string& name) {
-  if (name.size() > kNameBytes) return nullptr;
-  for (std::int32_t i = 0; i < entryCount; ++i) {
-    if (strnlen(directory[i].name, kNameBytes) == name.size() &&
-        std::memcmp(directory[i].name, name.data(), name.size()) == 0) {
-      return &directory[i];
-    }
-  }
+  for (std::int32_t i = 0; i < entryCount; ++i)
+    if (NameOf(directory[i]) == name) return &directory[i];
   return nullptr;
 }
 
@@ -167,8 +166,8 @@ void COGLPakFile::ReleaseFile(std::FILE* /*file*/) {
 CPakTree COGLPakFile::CollectModelFolders(bool stepProgress) {
   CPakTree folders;
   for (std::int32_t i = 0; i < entryCount; ++i) {
-    const std::string_view name(directory[i].name, strnlen(directory[i].name, kNameBytes));
-    if (CPakTree::IsModelEntry(name)) folders.AddModelPath(&directory[i]);
+    const std::string_view name = NameOf(directory[i]);
+    if (CPakTree::IsModelEntry(name)) folders.AddModelPath(&directory[i], name);
     if (stepProgress && i % 100 == 0) Hub().StepProgress();
   }
   return folders;

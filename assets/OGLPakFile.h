@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CPakTree;
@@ -37,8 +38,10 @@ class COGLPakFile {
   // The same folders as BuildTree shows, top level sorted, without widgets.
   CPakTree ModelFolders();
 
-  // The entry's name as a string, never longer than its 56 bytes.
-  static std::string EntryName(const PakEntry& entry);
+  // The entry's whole name: its 56 bytes for a pak, the zip's name for an
+  // entry of this pk3's directory.
+  std::string EntryName(const PakEntry& entry) const { return std::string(NameOf(entry)); }
+  std::string_view NameOf(const PakEntry& entry) const;
   // True when the entry's bytes lie inside the archive file.
   bool IsEntryInside(const PakEntry& entry) const;
 

@@ -23,8 +23,7 @@ std::size_t CPakTree::KeyHash::operator()(const Key& key) const {
   return std::hash<std::string_view>()(key.text) ^ (key.parent * 0x9E3779B97F4A7C15ull);
 }
 
-void CPakTree::AddModelPath(PakEntry* entry) {
-  const std::string_view name(entry->name, strnlen(entry->name, sizeof entry->name));
+void CPakTree::AddModelPath(PakEntry* entry, std::string_view name) {
   // Archives list a folder's files together: the folder of the last model is
   // most often this one's too.
   std::size_t folderEnd = name.size();

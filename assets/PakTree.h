@@ -24,9 +24,9 @@ class CPakTree {
 
   // True for a name that BuildTree adds: "model..." ending in "md2".
   static bool IsModelEntry(std::string_view name);
-  // Adds the folders of entry's path; entry must outlive the tree (the
-  // look-up keys point into its name).
-  void AddModelPath(PakEntry* entry);
+  // Adds the folders of entry's path, name; both must outlive the tree (the
+  // look-up keys point into the name).
+  void AddModelPath(PakEntry* entry, std::string_view name);
   // Sorts the top level as the tree control sorts it; deeper levels keep
   // their insertion order.
   void SortTopLevel();

@@ -29,7 +29,6 @@ void NoteSkipped(const char* name, const char* why) {
 // every tool that does.
 const char* NameFault(std::string_view name) {
   if (name.empty()) return "empty name";
-  if (name.size() >= kNameBytes) return "name longer than 55 bytes";
   if (name.front() == '/' || (name.size() > 1 && name[1] == ':')) return "absolute path";
   if (name.find('\\') != std::string_view::npos) return "backslash in the name";
   if (name.find('\0') != std::string_view::npos) return "NUL in the name";
@@ -157,7 +156,7 @@ std::unique_ptr<CZipArchive> CZipArchive::Open(const std::string& path, std::str
 
 void CZipArchive::List(std::uint64_t archiveBytes) {
   const zip_int64_t count = zip_get_num_entries(archive, 0);
-  std::unordered_set<std::string_view> names;
+  std::unordered_set<std::string_view> seen;
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_stat_t stat;
     if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0) continue;
@@ -174,16 +173,17 @@ void CZipArchive::List(std::uint64_t archiveBytes) {
     if (fault == nullptr && size + static_cast<std::int64_t>(stat.size) > INT32_MAX)
       fault = "the archive holds more than 2 GB";
     // The first of equal names is the one a look-up finds; the rest are noise.
-    if (fault == nullptr && !names.insert(name).second) fault = "duplicate name";
+    if (fault == nullptr && !seen.insert(name).second) fault = "duplicate name";
     if (fault != nullptr) {
       NoteSkipped(stat.name, fault);
       continue;
     }
     PakEntry entry{};
-    std::memcpy(entry.name, name.data(), name.size());
+    std::memcpy(entry.name, name.data(), std::min(name.size(), kNameBytes - 1));
     entry.filePos = static_cast<std::int32_t>(size);
     entry.fileLen = static_cast<std::int32_t>(stat.size);
     entries.push_back(entry);
+    names.emplace_back(name);
     zipIndex.push_back(static_cast<std::uint64_t>(i));
     size += entry.fileLen;
   }

@@ -27,6 +27,9 @@ class CZipArchive {
   static std::unique_ptr<CZipArchive> Open(const std::string& path, std::string& why);
 
   const std::vector<PakEntry>& Entries() const { return entries; }
+  // The whole name of each entry: a zip name may be longer than a pak's
+  // 56-byte field, which then holds only its start.
+  const std::vector<std::string>& Names() const { return names; }
   // Length of the flat run: the end of the last entry.
   std::int64_t Size() const { return size; }
   // A read-only stream over the flat run, released with std::fclose; null
@@ -42,6 +45,7 @@ class CZipArchive {
 
   zip* archive;
   std::vector<PakEntry> entries;
+  std::vector<std::string> names;
   std::vector<std::uint64_t> zipIndex;  // the libzip index of each entry
   std::int64_t size = 0;
 };

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::FILE* held = archive.AcquireFile();
   for (std::int32_t i = 0; i < archive.entryCount; ++i) {
     const PakEntry& entry = archive.directory[i];
-    if (archive.FindEntry(COGLPakFile::EntryName(entry)) == nullptr) __builtin_trap();
+    if (archive.FindEntry(archive.EntryName(entry)) == nullptr) __builtin_trap();
     if (archive.IsEntryInside(entry)) {
       std::FILE* file = archive.AcquireFile();
       if (file != nullptr && std::fseek(file, entry.filePos, SEEK_SET) == 0) {

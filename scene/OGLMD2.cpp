@@ -64,12 +64,12 @@ void COGLMD2::LoadFromFile(const std::string& path) {
 void COGLMD2::LoadFromPak(COGLPakFile* pak, PakEntry* entry) {
   if (pak == nullptr || entry == nullptr) return;
   pakFile = pak;
-  entryName = COGLPakFile::EntryName(*entry);
+  entryName = pak->EntryName(*entry);
   CMD2File read;
   const bool readOk = read.ReadFromPak(*pak, *entry);
   if (read.SourceFailed()) return;
   loaded = Adopt(read, readOk);
-  SetNameFromPath(COGLPakFile::EntryName(*entry));
+  SetNameFromPath(entryName);
 }
 
 bool COGLMD2::Read(std::FILE* source, std::int64_t base, std::int64_t modelSize) {
@@ -155,7 +155,7 @@ bool COGLMD2::LoadSkin(const std::string& skinName) {
   PakEntry* entry = nullptr;
   for (const std::string& candidate : SkinCandidates(skinName, FolderOf(entryName), true))
     if ((entry = pakFile->FindEntry(candidate)) != nullptr) break;
-  skinFiles.push_back(entry == nullptr ? std::string() : COGLPakFile::EntryName(*entry));
+  skinFiles.push_back(entry == nullptr ? std::string() : pakFile->EntryName(*entry));
   if (entry == nullptr) return false;
   bool found = false;
   std::FILE* handle = pakFile->AcquireFile();
@@ -164,7 +164,7 @@ bool COGLMD2::LoadSkin(const std::string& skinName) {
     const off_t resume = ftello(handle);
     fseeko(handle, entry->filePos, SEEK_SET);
     found = skin->LoadFromPak(handle, entry->filePos, entry->fileLen,
-                              LowerExtension(COGLPakFile::EntryName(*entry))) != 0;
+                              LowerExtension(pakFile->EntryName(*entry))) != 0;
     if (skin->image) skin->image->name = fileName;
     fseeko(handle, resume, SEEK_SET);
   }

@@ -24,14 +24,14 @@ std::string WritePak(const std::vector<PakItem>& items) {
 
 // The tree as text: "name=entry" per item (entry: 0 or the entry's name),
 // children in brackets.
-std::string Dump(const CTreeCtrl& tree, HTREEITEM parent = TVI_ROOT) {
+std::string Dump(const COGLPakFile& archive, const CTreeCtrl& tree, HTREEITEM parent = TVI_ROOT) {
   std::string text;
   for (HTREEITEM item = tree.GetChildItem(parent); item != nullptr;
        item = tree.GetNextSiblingItem(item)) {
     if (!text.empty()) text += " ";
     const auto* entry = reinterpret_cast<const PakEntry*>(tree.GetItemData(item));
-    text += tree.GetItemText(item) + "=" + (entry ? COGLPakFile::EntryName(*entry) : "0");
-    const std::string children = Dump(tree, item);
+    text += tree.GetItemText(item) + "=" + (entry ? archive.EntryName(*entry) : "0");
+    const std::string children = Dump(archive, tree, item);
     if (!children.empty()) text += " [" + children + "]";
   }
   return text;
@@ -118,7 +118,7 @@ TEST_F(PakFileTest, FindEntryMatchesWholeNamesCaseSensitivelyFirstOneWins) {
   EXPECT_EQ(archive.FindEntry("models/a/x"), nullptr);
   EXPECT_EQ(archive.FindEntry(full), &archive.directory[2]);
   EXPECT_EQ(archive.FindEntry(full + "n"), nullptr);
-  EXPECT_EQ(COGLPakFile::EntryName(archive.directory[2]), full);
+  EXPECT_EQ(archive.EntryName(archive.directory[2]), full);
 }
 
 TEST_F(PakFileTest, IsEntryInsideComparesWithTheFile) {
@@ -198,7 +198,7 @@ TEST_F(PakTreeTest, BuildTreeMakesOneItemPerModelDirectory) {
   })));
   CTreeCtrl tree;
   archive.BuildTree(&tree);
-  EXPECT_EQ(Dump(tree),
+  EXPECT_EQ(Dump(archive, tree),
             "A=models/A/x.md2 a=models/a/y.md2 b=0 [c=models/b/c/z.md2] "
             "h=models\\h\\x.md2");
 }
@@ -213,7 +213,7 @@ TEST_F(PakTreeTest, OnlyTheTopLevelIsSorted) {
   })));
   CTreeCtrl tree;
   archive.BuildTree(&tree);
-  EXPECT_EQ(Dump(tree),
+  EXPECT_EQ(Dump(archive, tree),
             "d=models/d/x.md2 m=0 [zz=models/m/zz/x.md2 aa=models/m/aa/x.md2 mm=0 "
             "[q=models/m/mm/q/x.md2]]");
 }
@@ -258,7 +258,7 @@ Bytes ReadEntry(COGLPakFile& archive, const PakEntry& entry) {
 std::vector<std::string> EntryNames(const COGLPakFile& archive) {
   std::vector<std::string> names;
   for (std::int32_t i = 0; i < archive.entryCount; ++i)
-    names.push_back(COGLPakFile::EntryName(archive.directory[i]));
+    names.push_back(archive.EntryName(archive.directory[i]));
   return names;
 }
 
@@ -308,7 +308,7 @@ TEST_F(PakTreeTest, Pk3ListsItsFilesReadsStoredAndDeflatedEntriesAndBuildsTheTre
 
   CTreeCtrl tree;
   archive.BuildTree(&tree);
-  EXPECT_EQ(Dump(tree), "a=models/a/y.md2 b=0 [c=models/b/c/tris.md2]");
+  EXPECT_EQ(Dump(archive, tree), "a=models/a/y.md2 b=0 [c=models/b/c/tris.md2]");
 }
 
 TEST_F(PakFileTest, BrokenPk3FilesAreRefusedWithAMessage) {
@@ -350,7 +350,6 @@ TEST_F(PakFileTest, BrokenPk3FilesAreRefusedWithAMessage) {
 }
 
 TEST_F(PakFileTest, Pk3EntriesThatCannotBeReadSafelyAreLeftOut) {
-  const std::string longName = "models/" + std::string(50, 'n') + ".md2";
   Bytes zip = lvxtest::BuildZip({{"models/a/x.md2", Bytes(4, 1)},
                                  {"models/a/Y.md2", Bytes(4, 2)},  // becomes a duplicate
                                  {"../up/x.md2", Bytes(4, 3)},
@@ -358,7 +357,6 @@ TEST_F(PakFileTest, Pk3EntriesThatCannotBeReadSafelyAreLeftOut) {
                                  {"/abs/x.md2", Bytes(4, 4)},
                                  {"C:/x.md2", Bytes(4, 4)},
                                  {"models\\a\\z.md2", Bytes(4, 5)},
-                                 {longName, Bytes(4, 6)},
                                  {"models/b/..x.md2", Bytes(4, 7)}});  // only looks like ".."
   lvxtest::ReplaceBytes(zip, "models/a/Y.md2", "models/a/x.md2");
   COGLPakFile archive;
@@ -368,7 +366,7 @@ TEST_F(PakFileTest, Pk3EntriesThatCannotBeReadSafelyAreLeftOut) {
   EXPECT_EQ(ReadEntry(archive, *archive.FindEntry("models/a/x.md2")), Bytes(4, 1));
   const std::string log = lvxtest::ReadDebugLog();
   for (const char* why : {"duplicate name", "\"..\" in the path", "absolute path",
-                          "backslash in the name", "name longer than 55 bytes"})
+                          "backslash in the name"})
     EXPECT_NE(log.find(why), std::string::npos) << why;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/OGLPakFile.h"
+#include "assets/PakTree.h"
 #include "scene/OGLMD2.h"
 #include "tests/support/EncodedPictures.h"
 #include "tests/support/FileBuilders.h"
@@ -96,6 +97,42 @@ TEST_F(MD2SkinTest, AModelInAPk3TakesItsSkinsFromThatArchive) {
   glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
   EXPECT_EQ(std::vector<std::uint8_t>(texels.begin(), texels.begin() + 3),
             (std::vector<std::uint8_t>{255, 0, 0}));
+}
+
+TEST_F(MD2SkinTest, Pk3NamesLongerThanAPakEntryHoldFindTheirModelAndItsSkin) {
+  // Real archives name files deeper than a pak's 56-byte field reaches.
+  const std::string folder = "models/objects/aircraft/crash_inter_starchaser/";
+  const std::string modelName = folder + "part1.md2";
+  const std::string skinName = folder + "starchaser.png";
+  ASSERT_GE(modelName.size(), sizeof(PakEntry::name));
+  const std::string path = lvxtest::WriteTempFile(
+      "long.pk3",
+      lvxtest::BuildZip({{modelName, lvxtest::TriangleModel().AddSkin(".starchaser").Build()},
+                         {skinName, lvxtest::EncodePicture(4, 2, Red, "png")},
+                         {folder + "starchaser.md2", lvxtest::TriangleModel().Build()}}));
+  COGLPakFile pak;
+  ASSERT_TRUE(pak.Open(path));
+  ASSERT_EQ(pak.entryCount, 3);
+  PakEntry* entry = pak.FindEntry(modelName);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(pak.EntryName(*entry), modelName);
+  EXPECT_EQ(pak.FindEntry(modelName.substr(0, sizeof(PakEntry::name) - 1)), nullptr);
+  const CPakTree folders = pak.ModelFolders();
+  ASSERT_EQ(folders.TopLevel().size(), 1u);
+  std::size_t node = folders.TopLevel()[0];
+  for (const char* text : {"objects", "aircraft", "crash_inter_starchaser"}) {
+    EXPECT_EQ(folders.At(node).text, text);
+    if (!folders.At(node).children.empty()) node = folders.At(node).children[0];
+  }
+  EXPECT_EQ(folders.At(node).entry, pak.FindEntry(folder + "starchaser.md2"));
+
+  COGLMD2 md2;
+  md2.LoadFromPak(&pak, entry);
+  ASSERT_TRUE(md2.loaded);
+  EXPECT_EQ(md2.name, "crash_inter_starchaser");
+  EXPECT_EQ(md2.skinsFound, std::vector<bool>{true});
+  EXPECT_EQ(md2.skinFiles, Names{skinName});
+  EXPECT_TRUE(lvxtest::MessageTexts().empty());
 }
 
 }  // namespace
