@@ -3,6 +3,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
 #include <filesystem>
 
 #include "app/MainFrame.h"
@@ -10,6 +13,8 @@
 #include "assets/OGLPakFile.h"
 #include "scene/OGLMD2.h"
 #include "ui/OGLProperties.h"
+#include "ui/object/OGLObjectPageMain.h"
+#include "ui/object/OGLObjectPropSheet.h"
 #include "scene/OGLScene.h"
 #include "tests/support/AppStart.h"
 #include "tests/support/FileBuilders.h"
@@ -57,6 +62,36 @@ TEST_F(AppTest, FilesOnTheCommandLineOpenInOrder) {
   ASSERT_NE(properties, nullptr);
   EXPECT_TRUE(app->MainFrame()->Window()->frameGeometry().contains(properties->frameGeometry()))
       << properties->frameGeometry().x() << "," << properties->frameGeometry().y();
+}
+
+// The colours of the screen's pixels under a widget, as the user sees it.
+QSet<QRgb> ScreenColours(const QWidget* widget) {
+  const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+  const QImage shot =
+      QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+          .toImage();
+  QSet<QRgb> colours;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) colours.insert(shot.pixel(x, y) & 0xffffff);
+  return colours;
+}
+
+TEST_F(AppTest, AModelOpenedAtStartShowsItsPropertiesPaintedOnTheScreen) {
+  auto app = Start({ModelFile("tris.md2", "painted")});
+  COGLProperties* properties = app->MainFrame()->m_pPropertiesWnd;
+  ASSERT_NE(properties, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(properties));
+  EXPECT_EQ(properties->GetWindowText(), "Object Properties");
+  QWidget* name = properties->objectSheet->generalPage.GetDlgItem(IDC_OBJECT_NAME);
+  ASSERT_NE(name, nullptr);
+  ASSERT_TRUE(name->isVisible());
+  EXPECT_TRUE(QRect(QPoint(0, 0), properties->size())
+                  .contains(QRect(name->mapTo(properties, QPoint(0, 0)), name->size())));
+  // The edit's field, its frame and the folder's name in it, not one flat
+  // colour where the window lies.
+  const QRgb base = name->palette().color(QPalette::Base).rgb() & 0xffffff;
+  QTRY_VERIFY(ScreenColours(name).contains(base) && ScreenColours(name).size() > 4);
+  EXPECT_GT(ScreenColours(properties).size(), 8);
 }
 
 TEST_F(AppTest, AnArchiveInCapitalsOpensAndOnlyOnceANewSceneWindow) {
