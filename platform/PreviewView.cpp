@@ -19,14 +19,15 @@ CPreviewView::CPreviewView(CView* printView, std::unique_ptr<CPrintInfo> printIn
   auto* buttons = new QHBoxLayout(bar);
   auto addButton = [&](const char* text, const char* name, void (CPreviewView::*handler)()) {
     auto* button = new QPushButton(QString::fromUtf8(text), bar);
+    buttons->addWidget(button);
     button->setObjectName(QString::fromUtf8(name));
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
-    buttons->addWidget(button);
+    return button;
   };
   addButton("&Print...", "previewPrint", &CPreviewView::OnPreviewPrint);
-  addButton("&Next Page", "previewNext", &CPreviewView::OnNextPage);
-  addButton("Pre&v Page", "previewPrev", &CPreviewView::OnPrevPage);
+  nextButton = addButton("&Next Page", "previewNext", &CPreviewView::OnNextPage);
+  prevButton = addButton("Pre&v Page", "previewPrev", &CPreviewView::OnPrevPage);
   addButton("&Close", "previewClose", &CPreviewView::OnPreviewClose);
   buttons->addStretch(1);
   layout->addWidget(bar);
@@ -35,6 +36,9 @@ CPreviewView::CPreviewView(CView* printView, std::unique_ptr<CPrintInfo> printIn
   connect(pages, &QPrintPreviewWidget::paintRequested, this,
           [this](QPrinter* printer) { PaintPages(printer); });
   layout->addWidget(pages, 1);
+  // Until the pages are laid out there is no page to go to.
+  UpdatePageButtons();
+  connect(pages, &QPrintPreviewWidget::previewChanged, this, [this] { UpdatePageButtons(); });
   // The preview's own keys; the frame's rest while it shows.
   auto addKey = [this](QKeySequence key, void (CPreviewView::*handler)()) {
     auto* shortcut = new QShortcut(key, this);
@@ -71,6 +75,20 @@ void CPreviewView::OnPreviewPrint() {
   view->OnFilePrint();
 }
 
-void CPreviewView::OnNextPage() { pages->setCurrentPage(pages->currentPage() + 1); }
+void CPreviewView::OnNextPage() {
+  pages->setCurrentPage(pages->currentPage() + 1);
+  UpdatePageButtons();
+}
 
-void CPreviewView::OnPrevPage() { pages->setCurrentPage(pages->currentPage() - 1); }
+void CPreviewView::OnPrevPage() {
+  pages->setCurrentPage(pages->currentPage() - 1);
+  UpdatePageButtons();
+}
+
+// A button that could only stay on the page shown is disabled, as on the
+// first and the last page.
+void CPreviewView::UpdatePageButtons() {
+  const int page = pages->currentPage();
+  nextButton->setEnabled(page < pages->pageCount());
+  prevButton->setEnabled(page > 1);
+}

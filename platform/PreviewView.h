@@ -1,7 +1,8 @@
 #pragma once
 // The print preview that takes the MDI area's place in the main frame: a bar
 // with Print, Next Page, Prev Page and Close, and the pages as the printer
-// would print them. Page Down, Page Up and Escape work while it shows.
+// would print them; Next and Prev are enabled only where there is a page to
+// go to. Page Down, Page Up and Escape work while it shows.
 #include <QWidget>
 #include <memory>
 
@@ -9,6 +10,7 @@
 
 class QPrintPreviewWidget;
 class QPrinter;
+class QPushButton;
 class CPrintInfo;
 class CView;
 
@@ -30,10 +32,13 @@ class CPreviewView : public QWidget {
 
  private:
   void PaintPages(QPrinter* printer);
+  void UpdatePageButtons();
 
   CView* printView;
   std::unique_ptr<CPrintInfo> info;
   CPrintPreviewState state;
   QPrintPreviewWidget* pages;
+  QPushButton* nextButton;
+  QPushButton* prevButton;
   bool closing = false;
 };

@@ -10,7 +10,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QOpenGLContext>
+#include <QPrintPreviewWidget>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QStyleOptionTitleBar>
 #include <QTest>
@@ -264,6 +266,22 @@ TEST_F(MainFrameTest, PrintPreviewHidesTheFrameAndClosingEndsItFirst) {
   EXPECT_EQ(Action(ID_FILE_OPEN)->shortcut(), QKeySequence("Ctrl+O"));
   EXPECT_FALSE(floating.isHidden());
   EXPECT_TRUE(closedWindow.isHidden());
+}
+
+TEST_F(MainFrameTest, APreviewOfOnePageOffersNoOtherPage) {
+  ASSERT_TRUE(frame->Commands().Execute(ID_FILE_PRINT_PREVIEW));
+  CPreviewView* preview = frame->PreviewView();
+  ASSERT_NE(preview, nullptr);
+  auto* next = preview->findChild<QPushButton*>("previewNext");
+  auto* prev = preview->findChild<QPushButton*>("previewPrev");
+  auto* print = preview->findChild<QPushButton*>("previewPrint");
+  ASSERT_TRUE(next && prev && print);
+  QTRY_COMPARE(preview->Pages()->pageCount(), 1);
+  EXPECT_FALSE(next->isEnabled());
+  EXPECT_FALSE(prev->isEnabled());
+  EXPECT_TRUE(print->isEnabled());
+  QTest::keyClick(preview, Qt::Key_PageDown);
+  EXPECT_EQ(preview->Pages()->currentPage(), 1);
 }
 
 TEST_F(MainFrameTest, TheProgramEndsSafelyWhilePrintPreviewShows) {
