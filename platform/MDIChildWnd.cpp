@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QMdiArea>
+#include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 
 #include "platform/DisabledCloseBoxStyle.h"
 #include "platform/MDIFrameWnd.h"
@@ -47,4 +49,14 @@ void CMDIChildWnd::RefuseClose() {
   auto* style = new CDisabledCloseBoxStyle();
   style->setParent(window);
   window->setStyle(style);
+  // Maximised, the window's buttons move into the main window's menu bar,
+  // which draws them with its own style unless told otherwise.
+  QObject::connect(window, &QMdiSubWindow::windowStateChanged, style,
+                   [window = window, style](Qt::WindowStates, Qt::WindowStates now) {
+                     if (!(now & Qt::WindowMaximized)) return;
+                     auto* main = qobject_cast<QMainWindow*>(window->window());
+                     auto* bar = main ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr;
+                     if (QWidget* buttons = bar ? bar->cornerWidget(Qt::TopRightCorner) : nullptr)
+                       buttons->setStyle(style);
+                   });
 }

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QOpenGLContext>
+#include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -238,6 +239,38 @@ TEST_F(MainFrameTest, SceneWindowCannotBeClosedAndMinimisedDisablesExport) {
   frame->Commands().UpdateAll();
   for (unsigned id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_SAVE_IMAGE})
     EXPECT_TRUE(Action(id)->isEnabled()) << id;
+}
+
+TEST_F(MainFrameTest, AMaximisedSceneWindowKeepsItsCloseBoxGreyedInTheMenuBar) {
+  QMdiSubWindow* scene = SceneWindow();
+  scene->showMaximized();
+  QWidget* controls = window->menuBar()->cornerWidget(Qt::TopRightCorner);
+  ASSERT_NE(controls, nullptr);
+  ASSERT_TRUE(controls->isVisible());
+  QStyleOptionComplex option;
+  option.initFrom(controls);
+  option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton |
+                       QStyle::SC_MdiCloseButton;
+  option.activeSubControls = QStyle::SC_None;
+  QStyle* style = controls->style();
+  const QRect box =
+      style->subControlRect(QStyle::CC_MdiControls, &option, QStyle::SC_MdiCloseButton, controls);
+  ASSERT_FALSE(box.isEmpty());
+  EXPECT_NE(style->hitTestComplexControl(QStyle::CC_MdiControls, &option, box.center(), controls),
+            QStyle::SC_MdiCloseButton);
+  // Drawn as the disabled box, not as the enabled one beside the others.
+  const QImage drawn = controls->grab().toImage().copy(box);
+  QImage enabled(controls->size(), QImage::Format_ARGB32_Premultiplied);
+  enabled.fill(controls->palette().color(QPalette::Window));
+  {
+    QPainter painter(&enabled);
+    window->style()->drawComplexControl(QStyle::CC_MdiControls, &option, &painter, controls);
+  }
+  EXPECT_NE(drawn.convertToFormat(QImage::Format_RGB32),
+            enabled.copy(box).convertToFormat(QImage::Format_RGB32));
+  QTest::mouseClick(controls, Qt::LeftButton, Qt::NoModifier, box.center());
+  EXPECT_TRUE(scene->isVisible());
+  scene->showNormal();
 }
 
 TEST_F(MainFrameTest, PrintPreviewHidesTheFrameAndClosingEndsItFirst) {
