@@ -12,6 +12,15 @@ bool HasExtension(const std::string& baseName) {
   const std::size_t dot = baseName.find_last_of('.');
   return dot != std::string::npos && dot > 0;
 }
+
+// A stated extension that leads nowhere gives way to each picture format:
+// games name a skin "skin.pcx" and ship "skin.png", or carry suffixes like
+// "skin.005" that they drop.
+void AddOtherExtensions(const std::string& path, std::vector<std::string>& candidates) {
+  const std::string stem = path.substr(0, path.find_last_of('.'));
+  for (const char* extension : kSkinExtensions)
+    if (stem + extension != path) candidates.push_back(stem + extension);
+}
 }  // namespace
 
 std::string FolderOf(const std::string& path) {
@@ -32,11 +41,14 @@ std::vector<std::string> SkinCandidates(const std::string& skinName, const std::
     const std::string beside = modelFolder + skinName.substr(1);
     if (skinName.size() > 1 && HasExtension(skinName.substr(1))) {
       candidates.push_back(beside);
+      AddOtherExtensions(beside, candidates);
     } else if (skinName.size() > 1) {
       for (const char* extension : kSkinExtensions) candidates.push_back(beside + extension);
     }
   } else if (!HasExtension(baseName)) {
     for (const char* extension : kSkinExtensions) candidates.push_back(named + extension);
+  } else {
+    AddOtherExtensions(named, candidates);
   }
   return candidates;
 }

@@ -13,6 +13,8 @@
 //    ".jpg", in that order.
 //  - A name starting with "." names a file beside the model (".body" ->
 //    body.png in modelFolder), in a file folder and in an archive alike.
+//  - A name with an extension is then tried with each of those four in its
+//    place (".body.005" -> body.pcx ... body.jpg; "skin.pcx" -> skin.png ...).
 std::vector<std::string> SkinCandidates(const std::string& skinName, const std::string& modelFolder,
                                         bool inArchive);
 
