@@ -6,14 +6,11 @@
 // primitives from prebuilt vertex arrays.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,64 +19,12 @@
 #include "platform/Framebuffer.h"
 #include "platform/GL.h"
 #include "scene/OGLScene.h"
-#include "tests/support/MD2Builder.h"
 #include "view/OGLView.h"
 
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 960;
 constexpr int kModelCount = 20;
-
-// The sample generator's model, from the build's samples folder or the
-// source tree's.
-std::string FindSampleModel() {
-  const std::filesystem::path candidates[] = {
-      std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." /
-          "samples" / "rivet.md2",
-      std::filesystem::path(__FILE__).parent_path().parent_path() / "samples" / "rivet.md2",
-  };
-  for (const auto& candidate : candidates)
-    if (std::filesystem::is_regular_file(candidate)) return candidate.string();
-  return {};
-}
-
-// Without the sample: a tube of 16 x 11 vertices (320 triangles in ten strips)
-// that swells in a wave over 200 frames, written to path.
-bool WriteTubeModel(const std::string& path) {
-  constexpr int around = 16, rings = 11, frameCount = 200;
-  constexpr double pi = 3.14159265358979;
-  lvxtest::MD2Builder builder;
-  for (int f = 0; f < frameCount; ++f) {
-    lvxtest::MD2TestFrame frame;
-    frame.name = "swell" + std::to_string(f);
-    frame.scale[0] = frame.scale[1] = frame.scale[2] = 0.25f;
-    frame.translate[0] = frame.translate[1] = -32.0f;
-    for (int r = 0; r < rings; ++r)
-      for (int a = 0; a < around; ++a) {
-        const double radius = 60.0 + 30.0 * std::sin(2.0 * pi * (f / 200.0 + r / 10.0));
-        const double angle = 2.0 * pi * a / around;
-        frame.vertices.push_back({static_cast<std::uint8_t>(128.0 + radius * std::cos(angle)),
-                                  static_cast<std::uint8_t>(128.0 + radius * std::sin(angle)),
-                                  static_cast<std::uint8_t>(r * 12), 0});
-      }
-    builder.AddFrame(frame);
-  }
-  for (int r = 0; r + 1 < rings; ++r) {
-    lvxtest::MD2TestCommand strip;
-    for (int a = 0; a <= around; ++a) {
-      const float s = static_cast<float>(a) / around;
-      strip.vertices.push_back({s, static_cast<float>(r) / rings, r * around + a % around});
-      strip.vertices.push_back(
-          {s, static_cast<float>(r + 1) / rings, (r + 1) * around + a % around});
-    }
-    builder.AddCommand(strip);
-  }
-  const std::vector<std::uint8_t> bytes = builder.Build();
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return std::fclose(file) == 0 && written;
-}
 
 // Twenty models in a 5 x 4 lattice on the ground around the origin, each
 // playing one of its animations from its own starting frame.
@@ -262,13 +207,10 @@ int main(int argc, char** argv) {
   view->viewportCount = 4;
   view->OnSize(kWidth, kHeight);
 
-  std::string model = FindSampleModel();
-  if (model.empty()) {
-    model = bench.Path("tube.md2");
-    if (!WriteTubeModel(model)) model.clear();
-  }
+  // The sample generator's robot, written into the build with its skin.
+  const std::string model = LVX_SAMPLES_DIR "/rivet.md2";
   int status = 1;
-  if (model.empty() || !LoadModels(*view, model)) {
+  if (!LoadModels(*view, model)) {
     std::fprintf(stderr, "view_bench: the models could not be loaded\n");
   } else {
     benchmark::AddCustomContext("model", model);
