@@ -12,6 +12,7 @@
 #include "app/MainFrame.h"
 #include "app/MenuBar.h"
 #include "app/OGLDoc.h"
+#include "app/StartupClock.h"
 #include "app/res/CommandTable.h"
 #include "app/res/Menus.h"
 #include "core/GLDiagnostics.h"
@@ -76,6 +77,9 @@ bool COGLApp::InitInstance() {
   for (const std::string& file : startFiles)
     files.push_back(std::filesystem::absolute(file).string());
   OpenDocumentFiles(files);
+  MarkStartFilesOpened();
+  // A frame follows even when no file changed the scene.
+  view->Invalidate();
   return true;
 }
 

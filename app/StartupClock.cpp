@@ -12,6 +12,7 @@ std::chrono::steady_clock::time_point& ProgramStart() {
   static std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
   return start;
 }
+bool startFilesOpened = false;
 bool reported = false;
 }  // namespace
 
@@ -22,8 +23,10 @@ bool IsStartupTimed() {
   return value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0;
 }
 
+void MarkStartFilesOpened() { startFilesOpened = true; }
+
 void ReportFirstFrame() {
-  if (reported || !IsStartupTimed()) return;
+  if (reported || !startFilesOpened || !IsStartupTimed()) return;
   reported = true;
   const std::chrono::duration<double, std::milli> elapsed =
       std::chrono::steady_clock::now() - ProgramStart();

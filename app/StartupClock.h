@@ -1,8 +1,11 @@
 #pragma once
 // Start-up timing by hand: with LVX_STARTUP_TIME set (and not "0") the program
-// prints how long it took from main to the first frame its window showed,
-// then quits.
+// prints how long it took from main to the first frame its window showed with
+// the files named at start, then quits.
 void MarkProgramStart();
 bool IsStartupTimed();
+// Frames drawn while those files still open show a scene not yet complete;
+// only frames after this call count.
+void MarkStartFilesOpened();
 // Prints the time once; later calls do nothing.
 void ReportFirstFrame();
