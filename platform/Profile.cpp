@@ -47,8 +47,16 @@ std::string GetProfileString(const std::string& section, const std::string& entr
 
 bool WriteProfileString(const std::string& section, const std::string& entry,
                         const std::string& value) {
+  return WriteProfileStrings(section, {{entry, value}});
+}
+
+// Each sync rewrites and flushes the whole file, so a group of entries
+// shares one.
+bool WriteProfileStrings(const std::string& section,
+                         const std::vector<std::pair<std::string, std::string>>& entries) {
   auto settings = OpenSettings();
-  settings->setValue(Key(section, entry), QString::fromStdString(value));
+  for (const auto& [entry, value] : entries)
+    settings->setValue(Key(section, entry), QString::fromStdString(value));
   settings->sync();
   return settings->status() == QSettings::NoError;
 }

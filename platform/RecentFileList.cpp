@@ -27,9 +27,11 @@ void CRecentFileList::ReadList() {
 }
 
 void CRecentFileList::WriteList() const {
+  std::vector<std::pair<std::string, std::string>> named;
   for (int i = 0; i < size; ++i)
-    WriteProfileString(section, EntryName(i),
+    named.emplace_back(EntryName(i),
                        i < static_cast<int>(entries.size()) ? entries[i] : std::string());
+  WriteProfileStrings(section, named);
 }
 
 void CRecentFileList::Add(const std::string& path) {
