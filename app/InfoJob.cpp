@@ -5,23 +5,30 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 
 #include "app/ArchiveEntry.h"
 #include "app/ConsoleMessages.h"
 #include "app/InfoFacts.h"
+#include "app/InfoPictures.h"
+#include "assets/MD2Animations.h"
+#include "assets/MD2File.h"
+#include "assets/MD2ModelName.h"
 #include "assets/OGLImage.h"
 #include "assets/OGLPakFile.h"
 #include "assets/PakTree.h"
+#include "assets/SkinLookup.h"
 #include "core/FileExtension.h"
-#include "scene/OGLMD2.h"
+#include "platform/MessageBox.h"
 
 namespace {
 
 // Strips and fans of the command list, and the triangles they draw.
-void CountCommands(const COGLMD2& model, long& commands, long& triangles) {
+void CountCommands(const CMD2File& model, long& commands, long& triangles) {
   commands = triangles = 0;
-  for (std::int64_t p = 0; p < model.glCommandCount;) {
-    const std::int32_t count = model.glCommands[p];
+  const std::int32_t* words = model.Commands();
+  for (std::int64_t p = 0; p < model.CommandCount();) {
+    const std::int32_t count = words[p];
     if (count == 0) break;
     const std::int64_t vertices = count < 0 ? -std::int64_t{count} : count;
     ++commands;
@@ -30,25 +37,51 @@ void CountCommands(const COGLMD2& model, long& commands, long& triangles) {
   }
 }
 
-CModelFacts ModelFacts(const COGLMD2& model) {
+// What a model read from path (a file or an archive entry) holds. Skins are
+// looked up, not decoded: findSkin gives the file or entry a skin name leads
+// to, or nothing.
+CModelFacts ModelFacts(const CMD2File& model, const std::string& path,
+                       const std::function<std::string(const std::string&)>& findSkin) {
   CModelFacts facts;
-  facts.name = model.name;
-  facts.frames = model.frameCount;
+  facts.name = MD2ModelName(path).value_or("md2");
+  facts.frames = model.FrameCount();
   CountCommands(model, facts.glcommands, facts.triangles);
   // A model without usable strips and fans is drawn from its triangle list.
-  if (model.triangleCorners) facts.triangles = model.triangleCount;
-  for (const auto& animation : model.animations)
-    facts.animations.push_back({animation->name, animation->firstFrame, animation->frameCount});
-  for (std::size_t i = 0; i < model.skinNames.size(); ++i)
-    facts.skins.push_back({model.skinNames[i], model.skinsFound[i], model.skinFiles[i]});
+  if (model.TriangleCorners() != nullptr) facts.triangles = model.TriangleCount();
+  for (const CMD2FrameRun& run : MD2Animations(model))
+    facts.animations.push_back({run.name, run.first, run.count});
+  for (std::int32_t i = 0; i < model.SkinCount(); ++i) {
+    std::string name = model.SkinName(i);
+    std::string skinFile = findSkin(name);
+    const bool found = !skinFile.empty();
+    facts.skins.push_back({std::move(name), found, std::move(skinFile)});
+  }
   return facts;
 }
 
-void ReadModel(const std::string& path, CFileFacts& file) {
-  COGLMD2 model;
+// The reader's refusal goes out as the loaders' messages do.
+void SayRefusal(const CMD2File& model) {
+  if (!model.Error().empty()) AfxMessageBox(model.Error());
+}
+
+void ReadModel(const std::string& given, CFileFacts& file) {
   // The model is named after its folder, which a relative path may not show.
-  model.LoadFromFile(std::filesystem::absolute(path).string());
-  if (model.loaded) file.facts = ModelFacts(model);
+  const std::string path = std::filesystem::absolute(given).string();
+  CMD2File model;
+  if (!model.ReadFromPath(path)) return SayRefusal(model);
+  file.facts = ModelFacts(model, path, [folder = FolderOf(path)](const std::string& skin) {
+    return FindSkinFile(skin, folder);
+  });
+}
+
+void ReadEntryModel(COGLPakFile& pak, const PakEntry& entry, CFileFacts& file) {
+  CMD2File model;
+  if (!model.ReadFromPak(pak, entry)) return SayRefusal(model);
+  const std::string name = pak.EntryName(entry);
+  file.facts = ModelFacts(model, name, [&](const std::string& skin) {
+    const PakEntry* found = FindSkinEntry(pak, skin, name);
+    return found == nullptr ? std::string() : pak.EntryName(*found);
+  });
 }
 
 void ReadArchive(const std::string& path, CFileFacts& file) {
@@ -72,16 +105,11 @@ void ReadArchive(const std::string& path, CFileFacts& file) {
   file.facts = std::move(facts);
 }
 
-void ReadPicture(const std::string& path, CFileFacts& file) {
-  COGLImage image;
-  if (image.Load(path, false)) file.facts = CPictureFacts{image.width, image.height};
+void KeepPicture(const std::optional<CPictureFacts>& facts, CFileFacts& file) {
+  if (facts) file.facts = *facts;
 }
 
-bool IsPicture(const std::string& extension) {
-  return extension == ".pcx" || extension == ".bmp" || COGLImage::ReaderFormat(extension);
-}
-
-CFileFacts ReadFile(const std::string& path) {
+CFileFacts ReadFile(const std::string& path, const CPictureReaders* pictures) {
   CFileFacts file{path, {}, {}};
   const std::string extension = LowerExtension(path);
   std::error_code error;
@@ -91,16 +119,16 @@ CFileFacts ReadFile(const std::string& path) {
     ReadModel(path, file);
   else if (extension == ".pak" || extension == ".pk3")
     ReadArchive(path, file);
-  else if (IsPicture(extension))
-    ReadPicture(path, file);
+  else if (pictures != nullptr && COGLImage::IsPictureExtension(extension))
+    KeepPicture(pictures->file(path), file);
   else
     std::cerr << "lumivex: " << path << ": not a model, archive or picture\n";
   return file;
 }
 
 // The entries named on the command line, each read from the one archive.
-std::vector<CFileFacts> ReadEntries(const std::string& path,
-                                    const std::vector<std::string>& names) {
+std::vector<CFileFacts> ReadEntries(const std::string& path, const std::vector<std::string>& names,
+                                    const CPictureReaders* pictures) {
   std::vector<CFileFacts> files;
   COGLPakFile pak;
   const bool opened = pak.Open(path);
@@ -111,16 +139,9 @@ std::vector<CFileFacts> ReadEntries(const std::string& path,
     const std::string extension = LowerExtension(name);
     if (entry == nullptr) continue;
     if (extension == ".md2") {
-      COGLMD2 model;
-      model.LoadFromPak(&pak, entry);
-      if (model.loaded) file.facts = ModelFacts(model);
-    } else if (IsPicture(extension)) {
-      COGLImage image;
-      std::FILE* handle = pak.AcquireFile();
-      if (handle != nullptr && pak.IsEntryInside(*entry) &&
-          image.LoadFromPak(handle, entry->filePos, entry->fileLen, false, extension))
-        file.facts = CPictureFacts{image.width, image.height};
-      pak.ReleaseFile(handle);
+      ReadEntryModel(pak, *entry, file);
+    } else if (pictures != nullptr && COGLImage::IsPictureExtension(extension)) {
+      KeepPicture(pictures->entry(pak, *entry, extension), file);
     } else {
       std::cerr << "lumivex: " << name << ": not a model or picture\n";
     }
@@ -129,26 +150,32 @@ std::vector<CFileFacts> ReadEntries(const std::string& path,
 }
 }  // namespace
 
-int RunInfoJob(int& argc, char** argv, const CCommandLine& line) {
-  // Reading files needs no display, fonts or GL context: skins are decoded
-  // but never uploaded, and a core application starts in a fraction of the
-  // time a GUI one takes.
-  CConsoleMessages messages;
-  QCoreApplication application(argc, argv);
-  return WriteInfo(line, std::cout);
+bool NamesPictures(const CCommandLine& line) {
+  const std::vector<std::string>& names = line.entries.empty() ? line.files : line.entries;
+  return std::any_of(names.begin(), names.end(), [](const std::string& name) {
+    return COGLImage::IsPictureExtension(LowerExtension(name));
+  });
 }
 
-int WriteInfo(const CCommandLine& line, std::ostream& out) {
+int RunInfoJob(int& argc, char** argv, const CCommandLine& line, const CPictureReaders* pictures) {
+  // Reading files needs no display, fonts or GL context, and a core
+  // application starts in a fraction of the time a GUI one takes.
+  CConsoleMessages messages;
+  QCoreApplication application(argc, argv);
+  return WriteInfo(line, std::cout, pictures);
+}
+
+int WriteInfo(const CCommandLine& line, std::ostream& out, const CPictureReaders* pictures) {
   std::vector<CFileFacts> files;
   const auto print = [&](const CFileFacts& file) {
     // Text goes out file by file, so each block meets its loader's messages.
     if (!line.json) WriteInfoText(file, out);
   };
   if (!line.entries.empty()) {
-    files = ReadEntries(line.files.front(), line.entries);
+    files = ReadEntries(line.files.front(), line.entries, pictures);
     for (const CFileFacts& file : files) print(file);
   } else {
-    for (const std::string& path : line.files) print(files.emplace_back(ReadFile(path)));
+    for (const std::string& path : line.files) print(files.emplace_back(ReadFile(path, pictures)));
   }
   if (line.json) out << InfoJson(files);
   out.flush();

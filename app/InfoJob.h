@@ -3,8 +3,14 @@
 
 #include "app/CommandLine.h"
 
+struct CPictureReaders;
+
 // lumivex --info: one block of "key: value" lines per file, opened by
-// "file: PATH". Returns 0 when every file loaded, 1 otherwise.
-int RunInfoJob(int& argc, char** argv, const CCommandLine& line);
+// "file: PATH". Returns 0 when every file loaded, 1 otherwise. pictures reads
+// the pictures named; null where the decoders are not linked, for a line that
+// names none (NamesPictures).
+int RunInfoJob(int& argc, char** argv, const CCommandLine& line, const CPictureReaders* pictures);
 // The same into out (tests); the session must already exist.
-int WriteInfo(const CCommandLine& line, std::ostream& out);
+int WriteInfo(const CCommandLine& line, std::ostream& out, const CPictureReaders* pictures);
+// True when the files (or the entries) named include a picture.
+bool NamesPictures(const CCommandLine& line);

@@ -16,7 +16,7 @@ bool startFilesOpened = false;
 bool reported = false;
 }  // namespace
 
-void MarkProgramStart() { ProgramStart() = std::chrono::steady_clock::now(); }
+void MarkProgramStart(std::chrono::steady_clock::time_point started) { ProgramStart() = started; }
 
 bool IsStartupTimed() {
   const char* value = std::getenv("LVX_STARTUP_TIME");

@@ -1,13 +1,14 @@
+#include <chrono>
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/GuiModule.h"
 #include "app/InfoJob.h"
-#include "app/OGLApp.h"
-#include "app/RenderJob.h"
-#include "app/StartupClock.h"
 
+// What needs no window runs here, with Qt Core alone; everything else in the
+// window module.
 int main(int argc, char** argv) {
-  MarkProgramStart();
+  const auto started = std::chrono::steady_clock::now();
   const std::vector<std::string> arguments(argv, argv + argc);
   const CCommandLine line = ParseCommandLine(arguments);
   switch (line.mode) {
@@ -21,12 +22,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "lumivex: %s\n%s", line.error.c_str(), CommandLineUsage().c_str());
       return 2;
     case CCommandLine::Info:
-      return RunInfoJob(argc, argv, line);
+      // The picture decoders live in the window module.
+      if (!NamesPictures(line)) return RunInfoJob(argc, argv, line, nullptr);
+      break;
     case CCommandLine::Render:
-      return RunRenderJob(argc, argv, line);
     case CCommandLine::Gui:
       break;
   }
-  COGLApp app(argc, argv, line.files);
-  return app.Run();
+  return RunGuiModule(argc, argv, started);
 }

@@ -105,13 +105,6 @@ int COGLImage::LoadFromPak(std::FILE* file, long offset, long length, bool snap,
   return LoadPCX(file, offset, length);
 }
 
-const char* COGLImage::ReaderFormat(const std::string& extension) {
-  if (extension == ".png") return "png";
-  if (extension == ".tga") return "tga";
-  if (extension == ".jpg" || extension == ".jpeg") return "jpg";
-  return nullptr;
-}
-
 int COGLImage::NearestTextureSize(int n) {
   if (n >= 1024) n = 1024;
   int best = kTextureSizes[0];

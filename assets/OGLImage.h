@@ -23,6 +23,8 @@ class COGLImage : public CObject {
                   const std::string& extension = ".pcx");
   // The reader format name for a PNG, TGA or JPEG extension, else null.
   static const char* ReaderFormat(const std::string& extension);
+  // True for the extensions of the pictures Load reads (lower case).
+  static bool IsPictureExtension(const std::string& extension);
   static int NearestTextureSize(int n);
   // Bytes per row of a 24-bit picture of the given width (padded to 4).
   static int RowBytes(int width);

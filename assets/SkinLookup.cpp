@@ -1,5 +1,9 @@
 #include "assets/SkinLookup.h"
 
+#include <filesystem>
+
+#include "assets/OGLPakFile.h"
+
 namespace {
 const char* const kSkinExtensions[] = {".pcx", ".png", ".tga", ".jpg"};
 
@@ -51,4 +55,18 @@ std::vector<std::string> SkinCandidates(const std::string& skinName, const std::
     AddOtherExtensions(named, candidates);
   }
   return candidates;
+}
+
+std::string FindSkinFile(const std::string& skinName, const std::string& modelFolder) {
+  std::error_code error;
+  for (const std::string& candidate : SkinCandidates(skinName, modelFolder, false))
+    if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+  return {};
+}
+
+PakEntry* FindSkinEntry(COGLPakFile& pak, const std::string& skinName,
+                        const std::string& modelEntry) {
+  for (const std::string& candidate : SkinCandidates(skinName, FolderOf(modelEntry), true))
+    if (PakEntry* entry = pak.FindEntry(candidate)) return entry;
+  return nullptr;
 }

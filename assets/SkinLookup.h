@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+class COGLPakFile;
+struct PakEntry;
+
 // skinName as the model file states it; modelFolder is the folder of the
 // model file or entry, with its trailing separator (empty for none).
 //  - First the place used for every skin: the file of the skin's file name
@@ -17,6 +20,13 @@
 //    place (".body.005" -> body.pcx ... body.jpg; "skin.pcx" -> skin.png ...).
 std::vector<std::string> SkinCandidates(const std::string& skinName, const std::string& modelFolder,
                                         bool inArchive);
+
+// The first candidate that is a file; empty when none is.
+std::string FindSkinFile(const std::string& skinName, const std::string& modelFolder);
+// The first candidate the archive holds, for the model of entry name
+// modelEntry; null when none is there.
+PakEntry* FindSkinEntry(COGLPakFile& pak, const std::string& skinName,
+                        const std::string& modelEntry);
 
 // The folder part of a path or entry name, with its trailing separator.
 std::string FolderOf(const std::string& path);

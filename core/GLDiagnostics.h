@@ -1,25 +1,12 @@
 #pragma once
-// OpenGL error checks into the debug log "log.txt" beside the program (or in the
-// user's state folder when the program's folder is read-only), and the
-// allocation of large buffers that ends the program when memory runs out.
-#include <cstddef>
-#include <string>
+// OpenGL error checks into the debug log.
+#include "core/DebugLog.h"
 
 // Reports the first pending GL error; true if there was one.
 bool CheckGLError(const char* label);
 // Reports up to eleven pending GL errors (or the lack of a context); true if
 // anything was written.
 bool CheckGLErrors(const char* label);
-// Appends text to the log; the first line of a run starts the log afresh.
-void WriteDebugLog(const std::string& text);
-// Never returns null: "Out of memory" ends the program. Release with std::free.
-void* AllocOrAbort(std::size_t size);
-[[noreturn]] void FatalMessage(const std::string& text);
-
-// Puts the log elsewhere and starts it afresh with the next line (tests). The
-// environment variable LVX_DEBUG_LOG does the same at the first write.
-void SetDebugLogPath(const std::string& path);
-std::string DebugLogPath();
 
 // Where CheckGLErrors fetches codes from (glGetError by default). Mesa keeps a
 // single error flag, so tests of the eleven-line cap queue codes through this.

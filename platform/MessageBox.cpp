@@ -1,7 +1,5 @@
 #include "platform/MessageBox.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 
 namespace {
@@ -10,59 +8,26 @@ MessageSink& Sink() {
   return sink;
 }
 
-constexpr qsizetype kShownLines = 24;
+// Without a window library the text goes to standard error, and a question
+// gets its cautious answer.
+int PrintBox(const std::string& text, unsigned type) {
+  std::fprintf(stderr, "%s\n", text.c_str());
+  return (type & 0xF) == MB_YESNO ? IDNO : IDOK;
+}
 
-int ShowQtBox(const std::string& text, unsigned type) {
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-    return (type & 0xF) == MB_YESNO ? IDNO : IDOK;
-  }
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  switch (type & 0xF0) {
-    case MB_ICONSTOP:
-      icon = QMessageBox::Critical;
-      break;
-    case MB_ICONQUESTION:
-      icon = QMessageBox::Question;
-      break;
-    case MB_ICONEXCLAMATION:
-      icon = QMessageBox::Warning;
-      break;
-    case MB_ICONINFORMATION:
-      icon = QMessageBox::Information;
-      break;
-    default:
-      break;
-  }
-  QMessageBox::StandardButtons buttons = QMessageBox::Ok;
-  if ((type & 0xF) == MB_OKCANCEL) buttons = QMessageBox::Ok | QMessageBox::Cancel;
-  if ((type & 0xF) == MB_YESNO) buttons = QMessageBox::Yes | QMessageBox::No;
-  const QString full = QString::fromLocal8Bit(text.c_str());
-  QMessageBox box(icon, QCoreApplication::applicationName(), full, buttons,
-                  QApplication::activeWindow());
-  // A box taller than the screen hides its buttons: a long text shows its
-  // first lines, and all of it in the scrolling details.
-  const QStringList lines = full.split(QLatin1Char('\n'));
-  if (lines.size() > kShownLines) {
-    box.setText(lines.mid(0, kShownLines).join(QLatin1Char('\n')) + QStringLiteral("\n..."));
-    box.setDetailedText(full);
-  }
-  switch (box.exec()) {
-    case QMessageBox::Cancel:
-      return IDCANCEL;
-    case QMessageBox::Yes:
-      return IDYES;
-    case QMessageBox::No:
-      return IDNO;
-    default:
-      return IDOK;
-  }
+MessagePresenter& Presenter() {
+  static MessagePresenter presenter = &PrintBox;
+  return presenter;
 }
 }  // namespace
 
 int AfxMessageBox(const std::string& text, unsigned type) {
   if (Sink()) return Sink()(text, type);
-  return ShowQtBox(text, type);
+  return Presenter()(text, type);
+}
+
+void SetMessagePresenter(MessagePresenter presenter) {
+  Presenter() = presenter ? presenter : &PrintBox;
 }
 
 MessageSink SetMessageSink(MessageSink sink) {
@@ -88,7 +53,7 @@ int CMessageBatch::Receive(const std::string& text, unsigned type) {
     held.back().texts.push_back(text);
     return IDOK;
   }
-  return previous ? previous(text, type) : ShowQtBox(text, type);
+  return previous ? previous(text, type) : Presenter()(text, type);
 }
 
 void CMessageBatch::Restore() {

@@ -1,7 +1,8 @@
 #pragma once
 // Message boxes with the program's string-table texts. In the program they are
 // real modal boxes; tests and the command-line jobs install a sink instead, so a
-// message never blocks a run.
+// message never blocks a run. The boxes' window side is a file of its own, so
+// that a job without windows links none of it.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -23,6 +24,14 @@ using MessageSink = std::function<int(const std::string& text, unsigned type)>;
 
 // Shows text (or hands it to the installed sink) and returns the button chosen.
 int AfxMessageBox(const std::string& text, unsigned type = MB_OK);
+
+// How a message is shown when no sink is installed: printed on standard error
+// (a question answered no) unless a presenter is set; null restores printing.
+using MessagePresenter = int (*)(const std::string& text, unsigned type);
+void SetMessagePresenter(MessagePresenter presenter);
+// A real modal box; the application object presents messages so while it
+// lives (it needs a QApplication).
+int ShowMessageBoxWindow(const std::string& text, unsigned type);
 
 // Replaces the message box by sink; an empty sink restores the real box.
 // Returns the sink that was installed before.

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/CommandRouter.h"
+#include "platform/MessageBox.h"
 
 class CIdleInputFilter : public QObject {
  public:
@@ -47,6 +48,7 @@ CWinApp::CWinApp(int& argc, char** argv) {
   QObject::connect(idleTimer.get(), &QTimer::timeout, [this] { IdleTick(); });
   inputFilter = std::make_unique<CIdleInputFilter>(this);
   QCoreApplication::instance()->installEventFilter(inputFilter.get());
+  SetMessagePresenter(&ShowMessageBoxWindow);
   instance = this;
 }
 
@@ -54,6 +56,8 @@ CWinApp::~CWinApp() {
   if (QCoreApplication::instance() != nullptr)
     QCoreApplication::instance()->removeEventFilter(inputFilter.get());
   idleTimer.reset();
+  // The boxes need the application; later messages are printed.
+  SetMessagePresenter(nullptr);
   if (instance == this) instance = nullptr;
 }
 

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <filesystem>
 
+#include "assets/MD2Animations.h"
+#include "assets/MD2ModelName.h"
 #include "assets/OGLPakFile.h"
 #include "assets/SkinLookup.h"
 #include "core/FileExtension.h"
@@ -16,8 +17,6 @@
 #include "platform/MessageBox.h"
 
 namespace {
-
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
 // A frame to draw from, with the normals computed for it where it has any.
 class CDrawnFrame {
@@ -136,25 +135,19 @@ bool COGLMD2::LoadSkin(const std::string& skinName) {
 
   auto skin = std::make_unique<COGLTexture2D>();
   if (pakFile == nullptr) {
-    // The first candidate that exists is the skin's file; without one the
-    // first candidate is tried, so the picture's own message is shown.
-    const std::vector<std::string> candidates = SkinCandidates(skinName, folder, false);
-    std::string file = candidates.empty() ? folder : candidates.front();
-    std::error_code error;
-    for (const std::string& candidate : candidates) {
-      if (std::filesystem::is_regular_file(candidate, error)) {
-        file = candidate;
-        break;
-      }
+    std::string file = FindSkinFile(skinName, folder);
+    skinFiles.push_back(file);
+    if (file.empty()) {
+      // Without a file the first candidate is tried, so the picture's own
+      // message is shown.
+      const std::vector<std::string> candidates = SkinCandidates(skinName, folder, false);
+      file = candidates.empty() ? folder : candidates.front();
     }
     const bool found = skin->LoadFromFile(file) != 0;
-    skinFiles.push_back(std::filesystem::is_regular_file(file, error) ? file : std::string());
     skins.push_back(std::move(skin));
     return found;
   }
-  PakEntry* entry = nullptr;
-  for (const std::string& candidate : SkinCandidates(skinName, FolderOf(entryName), true))
-    if ((entry = pakFile->FindEntry(candidate)) != nullptr) break;
+  PakEntry* entry = FindSkinEntry(*pakFile, skinName, entryName);
   skinFiles.push_back(entry == nullptr ? std::string() : pakFile->EntryName(*entry));
   if (entry == nullptr) return false;
   bool found = false;
@@ -174,44 +167,19 @@ bool COGLMD2::LoadSkin(const std::string& skinName) {
 }
 
 void COGLMD2::SetNameFromPath(const std::string& path) {
-  std::size_t end = path.size();  // the text from end on is cut off
-  int separators = 0;
-  for (std::size_t i = path.size(); i-- > 0;) {
-    if (!IsSeparator(path[i])) continue;
-    if (++separators == 2) {
-      std::string folderName = path.substr(i + 1, end - i - 1);
-      if (folderName != "medium") {
-        name = std::move(folderName);
-        return;
-      }
-      separators = 1;
-    }
-    end = i;
-  }
+  if (std::optional<std::string> folderName = MD2ModelName(path)) name = std::move(*folderName);
 }
 
 std::string COGLMD2::GetFrameName(int frame) const { return file.AnimationName(frame); }
 
 void COGLMD2::BuildAnimations() {
-  if (frameCount < 1) return;
-  auto record = std::make_unique<COGLMD2Animation>(GetFrameName(0), 0);
-  for (std::int32_t i = 1; i < frameCount; ++i) {
-    std::string frameName = GetFrameName(i);
-    if (frameName == record->name) continue;
-    record->frameCount = i - record->firstFrame;
+  for (CMD2FrameRun& run : MD2Animations(file)) {
+    auto record = std::make_unique<COGLMD2Animation>(std::move(run.name), run.first);
+    record->frameCount = run.count;
     animations.push_back(std::move(record));
-    record = std::make_unique<COGLMD2Animation>(std::move(frameName), i);
   }
-  record->frameCount = frameCount - record->firstFrame;
-  animations.push_back(std::move(record));
-  if (animations.size() < 2) {
-    currentAnimation = animations.front().get();
-    return;
-  }
-  auto all = std::make_unique<COGLMD2Animation>("<all>", 0);
-  all->frameCount = frameCount;
-  currentAnimation = all.get();
-  animations.push_back(std::move(all));
+  // The whole model when it has more than one animation.
+  if (!animations.empty()) currentAnimation = animations.back().get();
 }
 
 void COGLMD2::SetAnimation(COGLMD2Animation* animation) {
@@ -379,12 +347,10 @@ void COGLMD2::RenderSelection() {
 
 bool COGLMD2::GetPoseBounds(float min[3], float max[3]) const {
   if (currentAnimation == nullptr || frames == nullptr) return false;
-  const CMD2Frame a(frames +
-                    ClampedFrame(std::int64_t{currentAnimation->firstFrame} + currentFrame) *
-                        frameSize);
-  const CMD2Frame b(frames +
-                    ClampedFrame(std::int64_t{currentAnimation->firstFrame} + nextFrame) *
-                        frameSize);
+  const CMD2Frame a(
+      frames + ClampedFrame(std::int64_t{currentAnimation->firstFrame} + currentFrame) * frameSize);
+  const CMD2Frame b(frames + ClampedFrame(std::int64_t{currentAnimation->firstFrame} + nextFrame) *
+                                 frameSize);
   bool any = false;
   // The positions DrawFrame gives the corner, with the ground offset added.
   const auto include = [&](std::int32_t vertex) {

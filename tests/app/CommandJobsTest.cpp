@@ -26,10 +26,11 @@ struct RunResult {
 
 enum class Display { None, Test };
 
-// Runs the program itself, with no display at all unless asked for the test's.
-RunResult Lumivex(const QStringList& arguments,
-                  const std::vector<std::pair<QString, QString>>& variables = {},
-                  Display display = Display::None) {
+// Runs program (the program itself unless another copy is named), with no
+// display at all unless asked for the test's.
+RunResult RunProgram(const QString& program, const QStringList& arguments,
+                     const std::vector<std::pair<QString, QString>>& variables = {},
+                     Display display = Display::None) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   if (display == Display::None) {
@@ -40,7 +41,7 @@ RunResult Lumivex(const QStringList& arguments,
   environment.insert("LVX_DEBUG_LOG", QString::fromStdString(lvxtest::TempPath("cli-log.txt")));
   for (const auto& [name, value] : variables) environment.insert(name, value);
   process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(LUMIVEX_BINARY), arguments);
+  process.start(program, arguments);
   if (!process.waitForFinished(60000)) {
     process.kill();
     process.waitForFinished();
@@ -51,7 +52,27 @@ RunResult Lumivex(const QStringList& arguments,
           process.readAllStandardError().toStdString()};
 }
 
+RunResult Lumivex(const QStringList& arguments,
+                  const std::vector<std::pair<QString, QString>>& variables = {},
+                  Display display = Display::None) {
+  return RunProgram(QStringLiteral(LUMIVEX_BINARY), arguments, variables, display);
+}
+
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// What the dynamic loader must never map for a run without windows: the GUI,
+// widget and GL libraries, the window module, Qt's platforms and the drivers.
+const char* const kWindowLibraries[] = {
+    "libQt6Gui", "libQt6Widgets", "libQt6OpenGL", "libQt6PrintSupport", "libGLX",  "libOpenGL",
+    "libEGL",    "libGLU",        "libGL.",       "lumivex-gui",        "libqxcb", "libqoffscreen",
+    "swrast_dri"};
+
+void ExpectNoWindowLibraryLoaded(const RunResult& run) {
+  // With LD_DEBUG=files the loader names every library it maps on standard error.
+  EXPECT_NE(run.err.find("libQt6Core"), std::string::npos) << "no loader output";
+  for (const char* library : kWindowLibraries)
+    EXPECT_EQ(run.err.find(library), std::string::npos) << library;
+}
 
 // A model of three frames in two animations with one skin that lies beside it.
 std::string ModelWithSkin(const std::string& folder, bool skinPresent) {
@@ -67,6 +88,69 @@ std::string ModelWithSkin(const std::string& folder, bool skinPresent) {
                             lvxtest::BuildPCX(4, 4, indices, lvxtest::DistinctPalette()));
   }
   return dir + "/tris.md2";
+}
+
+// The loader maps what the executable names before main runs, whatever the
+// command line: none of it may be a window, GUI or GL library.
+TEST(WindowModuleTest, TheExecutableNamesNoWindowGuiOrGLLibrary) {
+  QProcess readelf;
+  readelf.start("readelf", {"--dynamic", LUMIVEX_BINARY});
+  ASSERT_TRUE(readelf.waitForFinished(60000));
+  ASSERT_EQ(readelf.exitCode(), 0);
+  std::vector<std::string> needed;
+  for (const QString& line : QString::fromLocal8Bit(readelf.readAllStandardOutput()).split('\n'))
+    if (line.contains("(NEEDED)"))
+      needed.push_back(line.section('[', 1).section(']', 0, 0).toStdString());
+  ASSERT_NE(std::find(needed.begin(), needed.end(), "libQt6Core.so.6"), needed.end());
+  for (const std::string& library : needed)
+    for (const char* window : kWindowLibraries) EXPECT_NE(library.rfind(window, 0), 0u) << library;
+}
+
+TEST(WindowModuleTest, VersionHelpAndUsageErrorsRunWithoutTheWindowPart) {
+  const std::pair<QStringList, int> cases[] = {
+      {{"--version"}, 0}, {{"--help"}, 0}, {{"--no-such-option"}, 2}};
+  for (const auto& [arguments, status] : cases) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    const RunResult run = Lumivex(arguments, {{"LD_DEBUG", "files"}});
+    EXPECT_EQ(run.status, status);
+    ExpectNoWindowLibraryLoaded(run);
+  }
+}
+
+// A copy of the executable alone in a folder, without the window module (or
+// with the given file in its place) finds no module; what needs none still runs.
+TEST(WindowModuleTest, AMissingOrBrokenModuleIsSaidAndEndsTheRunWithThree) {
+  const std::string model = ModelWithSkin("alone", true);
+  const struct Case {
+    std::string folder;
+    std::vector<std::uint8_t> module;  // none when empty
+    std::string message;
+  } cases[] = {
+      {"no-module", {}, "window part lumivex-gui.so is missing"},
+      {"text-module", {'n', 'o', '\n'}, "cannot load the window part"},
+      {"other-module", lvxtest::ReadWholeFile(LVX_ZIP_LIBRARY_FILE),
+       "is not the program's window part"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const std::string folder = lvxtest::TempPath(c.folder);
+    std::filesystem::create_directories(folder);
+    const std::string program = folder + "/lumivex";
+    std::filesystem::copy_file(LUMIVEX_BINARY, program);
+    if (!c.module.empty()) lvxtest::WriteWholeFile(folder + "/lumivex-gui.so", c.module);
+    for (const QStringList& arguments :
+         {QStringList{}, QStringList{"--render", Q(model), "--out", Q(folder + "/x.png")}}) {
+      const RunResult run = RunProgram(Q(program), arguments);
+      EXPECT_EQ(run.status, 3) << run.err;
+      EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    const RunResult version = RunProgram(Q(program), {"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "lumivex 1.0.0\n");
+    const RunResult info = RunProgram(Q(program), {"--info", Q(model)});
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("skin: models/thing/skin.pcx found\n"), std::string::npos);
+  }
 }
 
 TEST(InfoJobTest, PrintsWhatTheLoadersReadOfAModel) {
@@ -102,9 +186,8 @@ TEST(InfoJobTest, LoadsNoWindowPlatformNorGLDriverAndLeavesTheDebugLogAlone) {
       Lumivex({"--info", Q(path)}, {{"LD_DEBUG", "files"}, {"LVX_DEBUG_LOG", Q(log)}});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("skin: models/thing/skin.pcx found\n"), std::string::npos) << run.out;
-  for (const char* library : {"libqoffscreen", "libqxcb", "libEGL_mesa", "swrast_dri"})
-    EXPECT_EQ(run.err.find(library), std::string::npos) << library;
-  // The skin is decoded but never drawn, so no GL complaint replaces the log.
+  ExpectNoWindowLibraryLoaded(run);
+  // The skin is looked up, never drawn, so no GL complaint replaces the log.
   EXPECT_EQ(lvxtest::ReadWholeFile(log), (lvxtest::Bytes{'o', 'l', 'd'}));
 }
 
@@ -122,8 +205,7 @@ TEST(InfoJobTest, EntriesAndJsonLoadNoWindowPlatformEither) {
   const QJsonArray skins = printed[0].toObject()["skins"].toArray();
   ASSERT_EQ(skins.size(), 1) << run.out;
   EXPECT_TRUE(skins[0].toObject()["found"].toBool()) << run.out;
-  for (const char* library : {"libqoffscreen", "libqxcb", "libEGL_mesa", "swrast_dri"})
-    EXPECT_EQ(run.err.find(library), std::string::npos) << library;
+  ExpectNoWindowLibraryLoaded(run);
 }
 
 TEST(InfoJobTest, SaysWhichSkinsAreMissing) {
@@ -505,7 +587,8 @@ TEST(StartupClockTest, PrintsTheTimeToTheFirstFrameAndQuits) {
     const RunResult run = Lumivex(files, {{"LVX_STARTUP_TIME", "1"}}, Display::Test);
     ASSERT_EQ(run.status, 0) << run.err;
     // One line, once, with a time in it.
-    EXPECT_TRUE(std::regex_match(run.out, std::regex("first frame: [0-9]+\\.[0-9] ms after start\n")))
+    EXPECT_TRUE(
+        std::regex_match(run.out, std::regex("first frame: [0-9]+\\.[0-9] ms after start\n")))
         << run.out;
   }
 }

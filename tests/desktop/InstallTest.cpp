@@ -77,6 +77,7 @@ std::map<std::string, std::string> EntryKeys(const std::string& path) {
 
 const std::set<std::string> kInstalledFiles = {
     "bin/lumivex",
+    "lib/lumivex/lumivex-gui.so",
     "share/applications/lumivex.desktop",
     "share/icons/hicolor/48x48/apps/lumivex.png",
     "share/icons/hicolor/256x256/apps/lumivex.png",

@@ -1,0 +1,9 @@
+#pragma once
+// A model is named after the folder that holds it ("models/rivet/tris.md2" ->
+// "rivet"), skipping a folder "medium" (".../rivet/medium/tris.md2" ->
+// "rivet").
+#include <optional>
+#include <string>
+
+// Nothing when the path names no such folder.
+std::optional<std::string> MD2ModelName(const std::string& path);
