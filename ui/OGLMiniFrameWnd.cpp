@@ -9,7 +9,10 @@ bool COGLMiniFrameWnd::CreateSheet(CPropertySheet* sheet) {
 }
 
 void COGLMiniFrameWnd::FitToSheet(CPropertySheet* sheet) {
-  resize(sheet->size());
+  // The sheet does not grow or shrink with the window, so the window keeps
+  // the sheet's size: made smaller it would cut the pages off, made larger
+  // or maximised it would show an empty border.
+  setFixedSize(sheet->size());
   sheet->move(0, 0);
 }
 

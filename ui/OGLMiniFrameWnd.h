@@ -22,7 +22,8 @@ class COGLMiniFrameWnd : public CMiniFrameWnd {
     sheet = nullptr;
     return false;
   }
-  // Sizes the window around the sheet, which goes to the client area's origin.
+  // Sizes the window around the sheet, which goes to the client area's
+  // origin; the window cannot be resized after that.
   void FitToSheet(CPropertySheet* sheet);
 
   void OnActivate(bool active) override;

@@ -80,6 +80,23 @@ TEST_F(FloatingWindowsTest, WindowsStackAtTheTopRightInTheOrderTheyWereMade) {
   EXPECT_EQ(selector->GetWindowRect().topLeft(), second.topLeft() + QPoint(-40, 30));
 }
 
+TEST_F(FloatingWindowsTest, TheWindowsCannotBeSizedAwayFromTheirSheets) {
+  Trigger(ID_VIEW_COLOR_PICKER);
+  Trigger(ID_VIEW_SCENE_PROPERTIES);
+  Trigger(ID_VIEW_PROPERTIES);
+  for (COGLMiniFrameWnd* window : std::initializer_list<COGLMiniFrameWnd*>{
+           frame->m_pColorPicker, frame->m_pSceneSelector, frame->m_pPropertiesWnd}) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QSize sheet = window->m_pCurrentSheet->size();
+    EXPECT_EQ(window->size(), sheet);
+    // As a window manager's border drag or maximise box would ask.
+    window->resize(sheet / 2);
+    EXPECT_EQ(window->size(), sheet) << window->GetWindowText();
+    window->resize(sheet * 2);
+    EXPECT_EQ(window->size(), sheet) << window->GetWindowText();
+  }
+}
+
 TEST_F(FloatingWindowsTest, AHiddenWindowStillCountsForTheStacking) {
   Trigger(ID_VIEW_SCENE_PROPERTIES);
   COGLSceneSelector* selector = frame->m_pSceneSelector;
