@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -23,10 +24,13 @@ std::int64_t FileSize(std::FILE* file) {
   return size < 0 ? 0 : size;
 }
 
-// A NUL-terminated name that may fill its field without a terminator.
-std::string FieldString(const std::uint8_t* field, std::size_t size) {
+// A NUL-terminated name that may fill its field without a terminator. Every
+// frame's name is read at load: a plain loop beats a call per name.
+std::string_view FieldText(const std::uint8_t* field, std::size_t size) {
   const char* text = reinterpret_cast<const char*>(field);
-  return std::string(text, strnlen(text, size));
+  std::size_t length = 0;
+  while (length < size && text[length] != '\0') ++length;
+  return std::string_view(text, length);
 }
 
 }  // namespace
@@ -69,7 +73,11 @@ bool CMD2File::ReadFromFile(std::FILE* file, std::int64_t base, std::int64_t mod
 }
 
 bool CMD2File::ReadFromMemory(std::vector<std::uint8_t> model) {
-  auto owner = std::make_shared<const std::vector<std::uint8_t>>(std::move(model));
+  return ReadFromMemory(std::make_shared<const std::vector<std::uint8_t>>(std::move(model)));
+}
+
+bool CMD2File::ReadFromMemory(std::shared_ptr<const std::vector<std::uint8_t>> owner) {
+  if (!owner) return Refuse(kNotAModel);
   const std::int64_t modelSize = static_cast<std::int64_t>(owner->size());
   const std::uint8_t* start = owner->data();
   return Adopt(std::shared_ptr<const std::uint8_t>(std::move(owner), start), modelSize);
@@ -84,17 +92,22 @@ bool CMD2File::Adopt(std::shared_ptr<const std::uint8_t> data, std::int64_t mode
   // Drawn from the GL commands when they pass the checks and hold a strip or
   // fan; else from the triangle list, which must pass them. Many real models
   // carry no commands, some carry broken ones.
-  std::vector<std::int32_t> words;
+  const std::int32_t* words = nullptr;
+  std::vector<std::int32_t> copy;
   bool commandsValid = IsMD2CommandListInside(read, modelSize);
-  if (commandsValid) {
-    // Copied out: the list's offset need not be a multiple of four.
-    words.resize(static_cast<std::size_t>(read.glCommandCount));
-    if (!words.empty())
-      std::memcpy(words.data(), model + read.glCommandOffset, words.size() * sizeof words[0]);
-    commandsValid = AreMD2CommandsValid(words.data(), read.glCommandCount, read.vertexCount);
-    if (!commandsValid) words.clear();
+  if (commandsValid && read.glCommandCount > 0) {
+    const std::uint8_t* start = model + read.glCommandOffset;
+    if (reinterpret_cast<std::uintptr_t>(start) % alignof(std::int32_t) == 0) {
+      words = reinterpret_cast<const std::int32_t*>(start);
+    } else {
+      copy.resize(static_cast<std::size_t>(read.glCommandCount));
+      std::memcpy(copy.data(), start, copy.size() * sizeof copy[0]);
+      words = copy.data();
+    }
+    commandsValid = AreMD2CommandsValid(words, read.glCommandCount, read.vertexCount);
+    if (!commandsValid) copy.clear();
   }
-  const bool drawsCommands = commandsValid && HasMD2Commands(words.data(), read.glCommandCount);
+  const bool drawsCommands = commandsValid && HasMD2Commands(words, read.glCommandCount);
   std::vector<MD2Corner> triangleCorners;
   // With neither list, only an empty but sound command list loads.
   if (!drawsCommands && (read.triangleCount != 0 || !commandsValid)) {
@@ -108,7 +121,8 @@ bool CMD2File::Adopt(std::shared_ptr<const std::uint8_t> data, std::int64_t mode
   bytes = std::move(data);
   size = modelSize;
   header = read;
-  commands = std::move(words);
+  commandCount = commandsValid ? read.glCommandCount : 0;
+  commandCopy = std::move(copy);
   corners = std::move(triangleCorners);
   error.clear();
   sourceFailed = false;
@@ -126,20 +140,27 @@ void CMD2File::Clear() {
   bytes.reset();
   size = 0;
   header = MD2Header{};
-  commands.clear();
+  commandCount = 0;
+  commandCopy.clear();
   corners.clear();
   error.clear();
   sourceFailed = false;
 }
 
+const std::int32_t* CMD2File::Commands() const {
+  if (commandCount == 0) return nullptr;
+  if (!commandCopy.empty()) return commandCopy.data();
+  return reinterpret_cast<const std::int32_t*>(bytes.get() + header.glCommandOffset);
+}
+
 std::string CMD2File::SkinName(std::int32_t index) const {
   if (index < 0 || index >= SkinCount()) return std::string();
-  return FieldString(bytes.get() + header.skinOffset + std::int64_t{kMD2SkinNameSize} * index,
-                     kMD2SkinNameSize);
+  return std::string(FieldText(
+      bytes.get() + header.skinOffset + std::int64_t{kMD2SkinNameSize} * index, kMD2SkinNameSize));
 }
 
 std::vector<MD2TriangleVertices> CMD2File::DrawnTriangles() const {
-  if (corners.empty()) return MD2CommandTriangles(commands.data(), CommandCount());
+  if (corners.empty()) return MD2CommandTriangles(Commands(), commandCount);
   std::vector<MD2TriangleVertices> drawn;
   drawn.reserve(corners.size() / 3);
   for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
@@ -147,13 +168,15 @@ std::vector<MD2TriangleVertices> CMD2File::DrawnTriangles() const {
   return drawn;
 }
 
-std::string CMD2File::FrameName(std::int64_t index) const {
-  if (index < 0 || index >= FrameCount()) return std::string();
-  return FieldString(FrameBytes(index) + kMD2FrameNameOffset, kMD2FrameNameSize);
+std::string_view CMD2File::FrameName(std::int64_t index) const {
+  if (index < 0 || index >= FrameCount()) return std::string_view();
+  return FieldText(FrameBytes(index) + kMD2FrameNameOffset, kMD2FrameNameSize);
 }
 
-std::string CMD2File::AnimationName(std::int64_t index) const {
-  std::string name = FrameName(index);
-  while (name.size() > 1 && name.back() >= '0' && name.back() <= '9') name.pop_back();
-  return name;
+std::string_view CMD2File::AnimationName(std::int64_t index) const {
+  const std::string_view name = FrameName(index);
+  std::size_t length = name.size();
+  while (length > 1 && name[length - 1] >= '0' && name[length - 1] <= '9') --length;
+  return name.substr(0, length);
 }
+

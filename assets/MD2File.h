@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/MD2Format.h"
 
 class COGLPakFile;
+
 struct PakEntry;
 
 class CMD2File {
@@ -23,8 +25,10 @@ class CMD2File {
   bool ReadFromPak(COGLPakFile& pak, const PakEntry& entry);
   // The model of modelSize bytes that starts at base in file.
   bool ReadFromFile(std::FILE* file, std::int64_t base, std::int64_t modelSize);
-  // Takes the bytes over; nothing is copied.
+  // Takes the bytes over, or shares bytes that never change; nothing is
+  // copied.
   bool ReadFromMemory(std::vector<std::uint8_t> bytes);
+  bool ReadFromMemory(std::shared_ptr<const std::vector<std::uint8_t>> bytes);
   void Clear();
 
   const std::string& Error() const { return error; }
@@ -38,8 +42,8 @@ class CMD2File {
   std::string SkinName(std::int32_t index) const;
 
   // The command words when they pass the checks, else none.
-  const std::int32_t* Commands() const { return commands.empty() ? nullptr : commands.data(); }
-  std::int32_t CommandCount() const { return static_cast<std::int32_t>(commands.size()); }
+  const std::int32_t* Commands() const;
+  std::int32_t CommandCount() const { return commandCount; }
   // Three corners per triangle, kept only when the model is drawn from its
   // triangle list: when the commands hold no strip or fan, or fail the checks.
   const MD2Corner* TriangleCorners() const { return corners.empty() ? nullptr : corners.data(); }
@@ -56,11 +60,12 @@ class CMD2File {
     return bytes.get() + header.frameOffset + index * header.frameSize;
   }
   CMD2Frame Frame(std::int64_t index) const { return CMD2Frame(FrameBytes(index)); }
-  // The frame's name as stored; empty for an index outside the frames.
-  std::string FrameName(std::int64_t index) const;
+  // The frame's name as stored, within the bytes (valid while they are
+  // kept); empty for an index outside the frames.
+  std::string_view FrameName(std::int64_t index) const;
   // The name without its trailing digits ("stand01" -> "stand"): the
   // animation the frame belongs to.
-  std::string AnimationName(std::int64_t index) const;
+  std::string_view AnimationName(std::int64_t index) const;
 
  private:
   bool Refuse(std::string why, bool source = false);
@@ -70,7 +75,10 @@ class CMD2File {
   std::shared_ptr<const std::uint8_t> bytes;
   std::int64_t size = 0;
   MD2Header header{};
-  std::vector<std::int32_t> commands;
+  // The words are used in the bytes, or from commandCopy when their offset
+  // is not word-aligned.
+  std::int32_t commandCount = 0;
+  std::vector<std::int32_t> commandCopy;
   std::vector<MD2Corner> corners;
   std::string error;
   bool sourceFailed = false;

@@ -115,32 +115,38 @@ void Normalise(std::array<float, 3>& v, const std::array<float, 3>& fallback) {
 }
 }  // namespace
 
-bool CMD2ComputedNormals::Prepare(const std::uint8_t* frames, std::int32_t frameCount,
-                                  std::int32_t frameSize, std::int32_t vertexCountPerFrame) {
+void CMD2ComputedNormals::Prepare(std::int32_t frames, std::int32_t vertices, Faces drawn) {
   Clear();
-  std::int64_t needed = 0;
-  for (std::int64_t f = 0; f < frameCount; ++f) {
-    const FrameNormals judged = JudgeFrameNormals(CMD2Frame(frames + f * frameSize), vertexCountPerFrame);
-    if (judged == FrameNormals::kUsable) continue;
-    if (frameStart.empty()) {
-      frameStart.assign(frameCount, -1);
-      tableIfFlat.assign(frameCount, false);
-    }
-    tableIfFlat[f] = judged == FrameNormals::kAllAlike;
-    frameStart[f] = needed * vertexCountPerFrame;
-    ++needed;
-  }
-  if (needed == 0) return false;
-  vertexCount = vertexCountPerFrame;
-  computed.assign(frameCount, false);
-  normals.resize(needed * vertexCount);
-  return true;
+  frameCount = frames;
+  vertexCount = vertices;
+  faces = std::move(drawn);
 }
 
-void CMD2ComputedNormals::Compute(std::int64_t index, const std::uint8_t* frameBytes) {
+const std::array<float, 3>* CMD2ComputedNormals::ForFrame(std::int64_t index,
+                                                          const std::uint8_t* frame) {
+  if (index < 0 || index >= frameCount) return nullptr;
+  if (states.empty()) states.assign(frameCount, FrameState::kUnknown);
+  if (states[index] == FrameState::kUnknown) {
+    const FrameNormals judged = JudgeFrameNormals(CMD2Frame(frame), vertexCount);
+    if (judged == FrameNormals::kUsable)
+      states[index] = FrameState::kOwnIndices;
+    else
+      Compute(index, frame, judged == FrameNormals::kAllAlike);
+  }
+  return states[index] == FrameState::kComputed ? normals[index].data() : nullptr;
+}
+
+void CMD2ComputedNormals::Compute(std::int64_t index, const std::uint8_t* frameBytes,
+                                  bool allAlike) {
+  if (!trianglesMade) {
+    if (faces) triangles = faces();
+    trianglesMade = true;
+  }
+  if (normals.empty()) normals.resize(frameCount);
   const CMD2Frame frame(frameBytes);
-  std::array<float, 3>* sums = normals.data() + frameStart[index];
-  std::fill(sums, sums + vertexCount, std::array<float, 3>{0.0f, 0.0f, 0.0f});
+  std::vector<std::array<float, 3>>& kept = normals[index];
+  kept.assign(vertexCount, std::array<float, 3>{0.0f, 0.0f, 0.0f});
+  std::array<float, 3>* sums = kept.data();
   // One normal for every vertex is right only for a flat model (its faces
   // all along one line, either side); on anything else the file carries no
   // normals at all, only a placeholder.
@@ -166,18 +172,19 @@ void CMD2ComputedNormals::Compute(std::int64_t index, const std::uint8_t* frameB
     Normalise(sums[k], {0.0f, 0.0f, 1.0f});
     // Beside indices past the table, the ones inside it keep their normal.
     const std::uint8_t stated = frame.NormalIndex(k);
-    if (!tableIfFlat[index] && stated < kMD2NormalCount)
+    if (!allAlike && stated < kMD2NormalCount)
       sums[k] = {kMD2Normals[stated][0], kMD2Normals[stated][1], kMD2Normals[stated][2]};
   }
-  computed[index] = true;
-  if (flat && tableIfFlat[index]) frameStart[index] = -1;
+  states[index] = flat && allAlike ? FrameState::kOwnIndices : FrameState::kComputed;
+  if (states[index] == FrameState::kOwnIndices) kept = {};
 }
 
 void CMD2ComputedNormals::Clear() {
+  frameCount = 0;
   vertexCount = 0;
-  frameStart.clear();
-  tableIfFlat.clear();
-  computed.clear();
+  faces = nullptr;
+  states.clear();
   normals.clear();
   triangles.clear();
+  trianglesMade = false;
 }

@@ -3,6 +3,7 @@
 // axes). A vertex record refers to its normal by an index into this table.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -15,36 +16,35 @@ extern const float kMD2Normals[kMD2NormalCount][3];
 // whose index lies past the table, and for the frames whose vertices all
 // share one index while their faces point different ways (real files carry
 // both: many leave every index 0 and light the model by normals of their
-// own). Each is
-// the normalised sum of the unit normals of the faces around the vertex,
-// faces clockwise seen from outside; a vertex on no face gets the model's up
-// direction. A frame's normals are worked out once, when it is first asked
-// for: doing every frame at load would cost frames x triangles, which a
-// small file can make take minutes.
+// own). Each is the normalised sum of the unit normals of the faces around
+// the vertex, faces clockwise seen from outside; a vertex on no face gets the
+// model's up direction. Nothing is looked at when a model loads: the first
+// time a frame is asked for, its indices are judged and, where they do not
+// serve, its normals are worked out and kept. Doing every frame at load would
+// cost frames x vertices for every model, and frames x triangles for one that
+// needs them, which a small file can make take minutes.
 class CMD2ComputedNormals {
  public:
-  // Notes which frames need normals; false, with nothing kept, when none does.
-  bool Prepare(const std::uint8_t* frames, std::int32_t frameCount, std::int32_t frameSize,
-               std::int32_t vertexCount);
-  // The faces the normals come from, as drawn.
-  void SetTriangles(std::vector<MD2TriangleVertices> faces) { triangles = std::move(faces); }
+  using Faces = std::function<std::vector<MD2TriangleVertices>()>;
+  // A model of frameCount frames of vertexCount vertices; faces gives the
+  // triangles as drawn, once, when the first frame needs normals.
+  void Prepare(std::int32_t frameCount, std::int32_t vertexCount, Faces faces);
   // One normal per vertex of frame number index (whose bytes are frame), or
   // null when the frame's own indices serve; never null for a frame with an
   // index past the table.
-  const std::array<float, 3>* ForFrame(std::int64_t index, const std::uint8_t* frame) {
-    if (frameStart.empty() || frameStart[index] < 0) return nullptr;
-    if (!computed[index]) Compute(index, frame);
-    return frameStart[index] < 0 ? nullptr : normals.data() + frameStart[index];
-  }
+  const std::array<float, 3>* ForFrame(std::int64_t index, const std::uint8_t* frame);
   void Clear();
 
  private:
-  void Compute(std::int64_t index, const std::uint8_t* frame);
+  enum class FrameState : std::uint8_t { kUnknown, kOwnIndices, kComputed };
+  // Works out the frame's normals; allAlike: its vertices share one index.
+  void Compute(std::int64_t index, const std::uint8_t* frame, bool allAlike);
 
+  std::int32_t frameCount = 0;
   std::int32_t vertexCount = 0;
-  std::vector<std::int64_t> frameStart;  // per frame, its first normal or -1
-  std::vector<bool> tableIfFlat;  // per frame: its one shared index serves a flat frame
-  std::vector<bool> computed;
-  std::vector<std::array<float, 3>> normals;
+  Faces faces;
+  std::vector<FrameState> states;  // per frame, made at the first ask
+  std::vector<std::vector<std::array<float, 3>>> normals;  // per frame, when computed
   std::vector<MD2TriangleVertices> triangles;
+  bool trianglesMade = false;
 };

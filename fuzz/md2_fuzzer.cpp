@@ -5,8 +5,8 @@
 // is one model read from memory. No GL context is current, so the GL calls
 // go nowhere while every vertex is still decoded.
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "assets/OGLPakFile.h"
 #include "fuzz/FuzzSupport.h"
@@ -35,12 +35,9 @@ void Exercise(COGLMD2& model) {
 }
 
 void ReadFromMemory(const std::uint8_t* data, std::size_t size) {
-  std::FILE* file = fmemopen(const_cast<std::uint8_t*>(data), size, "rb");
-  if (file == nullptr) return;
   COGLMD2 model;
   model.folder = "/nonexistent-lvx-fuzz/";  // skins are never found on disk
-  model.loaded = model.Read(file, 0, static_cast<std::int64_t>(size));
-  std::fclose(file);
+  model.loaded = model.ReadFromMemory(std::vector<std::uint8_t>(data, data + size));
   Exercise(model);
 }
 

@@ -80,18 +80,20 @@ bool COGLMD2::Read(std::FILE* source, std::int64_t base, std::int64_t modelSize)
 bool COGLMD2::ReadFromMemory(std::vector<std::uint8_t> bytes) {
   CMD2File read;
   const bool readOk = read.ReadFromMemory(std::move(bytes));
-  return Adopt(read, readOk);
+  return Adopt(read, readOk, !folder.empty());
 }
 
-bool COGLMD2::Adopt(CMD2File& read, bool readOk) {
+bool COGLMD2::ReadFromMemory(std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
+  CMD2File read;
+  const bool readOk = read.ReadFromMemory(std::move(bytes));
+  return Adopt(read, readOk, !folder.empty());
+}
+
+bool COGLMD2::Adopt(CMD2File& read, bool readOk, bool skinsHavePlace) {
   if (!readOk) {
     AfxMessageBox(read.Error());
     return false;
   }
-  CMD2ComputedNormals normals;
-  if (normals.Prepare(read.FrameBytes(0), read.FrameCount(), read.FrameSize(), read.VertexCount()))
-    normals.SetTriangles(read.DrawnTriangles());
-
   FreeData();
   file = std::move(read);
   skinCount = file.SkinCount();
@@ -100,7 +102,12 @@ bool COGLMD2::Adopt(CMD2File& read, bool readOk) {
   Hub().StepProgress();
   for (std::int32_t i = 0; i < skinCount; ++i) {
     skinNames.push_back(file.SkinName(i));
-    skinsFound.push_back(LoadSkin(skinNames.back()));
+    if (skinsHavePlace) {
+      skinsFound.push_back(LoadSkin(skinNames.back()));
+    } else {
+      skinsFound.push_back(false);
+      skinFiles.emplace_back();
+    }
     Hub().StepProgress();
   }
   Hub().StepProgress();
@@ -118,7 +125,7 @@ bool COGLMD2::Adopt(CMD2File& read, bool readOk) {
   frameSize = file.FrameSize();
   vertexCount = file.VertexCount();
   frames = file.FrameBytes(0);
-  computedNormals = std::move(normals);
+  computedNormals.Prepare(frameCount, vertexCount, [this] { return file.DrawnTriangles(); });
   Hub().StepProgress();
 
   BuildAnimations();
@@ -170,7 +177,9 @@ void COGLMD2::SetNameFromPath(const std::string& path) {
   if (std::optional<std::string> folderName = MD2ModelName(path)) name = std::move(*folderName);
 }
 
-std::string COGLMD2::GetFrameName(int frame) const { return file.AnimationName(frame); }
+std::string COGLMD2::GetFrameName(int frame) const {
+  return std::string(file.AnimationName(frame));
+}
 
 void COGLMD2::BuildAnimations() {
   for (CMD2FrameRun& run : MD2Animations(file)) {

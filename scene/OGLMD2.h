@@ -33,8 +33,10 @@ class COGLMD2 : public COGLObject {
   // Reads the model of modelSize bytes that starts at base in file; the header
   // is checked against those bytes before anything is kept.
   bool Read(std::FILE* file, std::int64_t base, std::int64_t modelSize);
-  // Reads the model from its bytes, taking them over.
+  // Reads the model from its bytes, taking them over or sharing them. Its
+  // skins are looked for in folder when one is set first, else nowhere.
   bool ReadFromMemory(std::vector<std::uint8_t> bytes);
+  bool ReadFromMemory(std::shared_ptr<const std::vector<std::uint8_t>> bytes);
   // The name of the folder holding the model, skipping a folder "medium".
   void SetNameFromPath(const std::string& path);
   // The frame's name without its trailing digits ("stand01" -> "stand").
@@ -94,8 +96,10 @@ class COGLMD2 : public COGLObject {
  private:
   // True when the skin's picture loaded.
   bool LoadSkin(const std::string& skinName);
-  // Shows the refusal of a read, or takes the read model over.
-  bool Adopt(CMD2File& read, bool readOk);
+  // Shows the refusal of a read, or takes the read model over. Without a
+  // place (a model from memory with no folder given) skins are looked for
+  // nowhere.
+  bool Adopt(CMD2File& read, bool readOk, bool skinsHavePlace = true);
   // Frame index clamped into the frames, so drawing never reads outside them.
   std::int64_t ClampedFrame(std::int64_t index) const;
   void ApplyModelTransform() const;

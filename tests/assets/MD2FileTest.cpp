@@ -2,6 +2,8 @@
 // archive entry and memory alike, and refusals that keep nothing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,10 @@ namespace {
 
 using lvxtest::Bytes;
 
+// Drawn from its strip; the same triangle is in its triangle list.
 Bytes TwoFrameModel() {
   return lvxtest::TriangleModel()
+      .AddTrianglesOfCommands()
       .AddSkin("models/x/skin.pcx")
       .AddSkin(std::string(64, 's'))  // fills its field without a terminator
       .AddFrame({"walk02", {{1, 2, 3, 200}, {4, 5, 6, 7}, {7, 8, 9, 161}}, {2, 2, 2}, {1, 0, -1}})
@@ -63,6 +67,28 @@ TEST(MD2File, ReadsTheSameModelFromAPathAnArchiveEntryAndMemory) {
   ExpectTwoFrameModel(fromMemory, "memory");
 }
 
+TEST(MD2File, CommandsAtAnOddOffsetAreCheckedAndReadTheSame) {
+  Bytes model = TwoFrameModel();
+  CMD2File aligned;
+  ASSERT_TRUE(aligned.ReadFromMemory(model));
+  const std::vector<std::int32_t> words(aligned.Commands(),
+                                        aligned.Commands() + aligned.CommandCount());
+  // The same words again after one byte past the end, the header pointed there.
+  const std::int32_t offset = static_cast<std::int32_t>(model.size()) + 1;
+  model.resize(offset + words.size() * 4);
+  std::memcpy(model.data() + offset, words.data(), words.size() * 4);
+  lvxtest::PutLE32(model, lvxtest::kMD2GLCommandOffset, static_cast<std::uint32_t>(offset));
+  CMD2File odd;
+  ASSERT_TRUE(odd.ReadFromMemory(model)) << odd.Error();
+  ASSERT_EQ(odd.CommandCount(), aligned.CommandCount());
+  EXPECT_EQ(std::vector<std::int32_t>(odd.Commands(), odd.Commands() + odd.CommandCount()), words);
+  // A bad index there is found as well: the triangle list is drawn instead.
+  lvxtest::PutLE32(model, offset + 4 * 3, 7);
+  ASSERT_TRUE(odd.ReadFromMemory(model));
+  EXPECT_EQ(odd.Commands(), nullptr);
+  EXPECT_EQ(odd.TriangleCount(), 1);
+}
+
 TEST(MD2File, ModelWithoutUsableCommandsKeepsItsTriangleCorners) {
   const Bytes brokenCommands = lvxtest::TriangleModel()
                                    .AddTrianglesOfCommands()
@@ -91,7 +117,7 @@ TEST(MD2File, RefusalsNameTheirReasonAndDropTheModelReadBefore) {
       {"missing file",
        [](CMD2File& f) { return f.ReadFromPath(lvxtest::TempPath("none/tris.md2")); },
        "Error opening file", true},
-      {"empty bytes", [](CMD2File& f) { return f.ReadFromMemory({}); }, "Not a valid MD2 File",
+      {"empty bytes", [](CMD2File& f) { return f.ReadFromMemory(Bytes{}); }, "Not a valid MD2 File",
        false},
       {"lying frame count",
        [](CMD2File& f) {

@@ -39,14 +39,19 @@ TEST(MD2ComputedNormalsTest, FacesAroundEachVertexSumToItsNormalOnlyInFramesThat
   const std::vector<std::uint8_t> indices = {0, 1, 2, 3, 4, 200, 161, 162, 255, 255};
   const auto frames = RoofFrames(indices);
   const int frameSize = kMD2FrameVertexOffset + 5 * kMD2VertexSize;
+  int facesAsked = 0;
   CMD2ComputedNormals normals;
-  EXPECT_FALSE(normals.Prepare(frames.data(), 1, frameSize, 5)) << "all in the table";
-  EXPECT_EQ(normals.ForFrame(0, frames.data()), nullptr);
-  ASSERT_TRUE(normals.Prepare(frames.data(), 2, frameSize, 5));
-  normals.SetTriangles(faces);
-  EXPECT_EQ(normals.ForFrame(0, frames.data()), nullptr);
+  normals.Prepare(2, 5, [&] {
+    ++facesAsked;
+    return faces;
+  });
+  EXPECT_EQ(normals.ForFrame(0, frames.data()), nullptr) << "all in the table";
+  EXPECT_EQ(facesAsked, 0) << "no face is needed while the frame's own indices serve";
   const std::array<float, 3>* computed = normals.ForFrame(1, frames.data() + frameSize);
   ASSERT_NE(computed, nullptr);
+  EXPECT_EQ(normals.ForFrame(1, frames.data() + frameSize), computed) << "worked out once";
+  EXPECT_EQ(facesAsked, 1);
+  EXPECT_EQ(normals.ForFrame(2, frames.data()), nullptr) << "past the frames";
   const float r = 1.0f / std::sqrt(2.0f);
   const std::vector<std::array<float, 3>> expected = {
       {0, 0, 1},   // on the ridge: (0, r, r) + (0, -r, r), normalised
@@ -68,8 +73,7 @@ TEST(MD2ComputedNormalsTest, OneIndexForEveryVertexIsReplacedOnlyWhereTheFacesBe
   // Frame 0 leaves every index 0, as many real files do; frame 1 has real ones.
   const auto frames = RoofFrames({0, 0, 0, 0, 0, 5, 5, 9, 12, 5});
   CMD2ComputedNormals normals;
-  ASSERT_TRUE(normals.Prepare(frames.data(), 2, frameSize, 5));
-  normals.SetTriangles({{0, 2, 1}, {0, 1, 3}});
+  normals.Prepare(2, 5, [] { return std::vector<MD2TriangleVertices>{{0, 2, 1}, {0, 1, 3}}; });
   EXPECT_EQ(normals.ForFrame(1, frames.data() + frameSize), nullptr) << "indices that differ";
   const std::array<float, 3>* roof = normals.ForFrame(0, frames.data());
   ASSERT_NE(roof, nullptr) << "a bent roof with one normal everywhere";
@@ -78,8 +82,7 @@ TEST(MD2ComputedNormalsTest, OneIndexForEveryVertexIsReplacedOnlyWhereTheFacesBe
   EXPECT_NEAR(roof[3][1], -r, 1e-6f);
 
   // One face alone is flat: one shared index may well be its true normal.
-  ASSERT_TRUE(normals.Prepare(frames.data(), 1, frameSize, 5));
-  normals.SetTriangles({{0, 2, 1}});
+  normals.Prepare(1, 5, [] { return std::vector<MD2TriangleVertices>{{0, 2, 1}}; });
   EXPECT_EQ(normals.ForFrame(0, frames.data()), nullptr);
   EXPECT_EQ(normals.ForFrame(0, frames.data()), nullptr) << "asked again";
 }

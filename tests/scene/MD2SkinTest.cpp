@@ -135,4 +135,34 @@ TEST_F(MD2SkinTest, Pk3NamesLongerThanAPakEntryHoldFindTheirModelAndItsSkin) {
   EXPECT_TRUE(lvxtest::MessageTexts().empty());
 }
 
+// A model from memory has no folder of its own: its skins are looked for in
+// the folder it is given, else nowhere.
+TEST_F(MD2SkinTest, AModelFromMemoryLooksForSkinsOnlyInTheFolderItIsGiven) {
+  const std::string folder = Folder("memory");
+  lvxtest::WriteWholeFile(folder + "skin.png", lvxtest::EncodePicture(4, 4, Red, "png"));
+  lvxtest::WriteWholeFile(folder + "broken.pcx", Bytes(5, 0));
+  const Bytes bytes = lvxtest::TriangleModel()
+                          .AddSkin("models/x/skin.png")
+                          .AddSkin("models/x/broken.pcx")
+                          .AddSkin("models/x/gone.pcx")
+                          .Build();
+  COGLMD2 placed;
+  placed.folder = folder;
+  ASSERT_TRUE(placed.ReadFromMemory(bytes));
+  EXPECT_EQ(placed.skinsFound, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(placed.skinFiles, (Names{folder + "skin.png", folder + "broken.pcx", ""}));
+  EXPECT_EQ(placed.texture, placed.skins[0].get());
+  EXPECT_EQ(lvxtest::MessageTexts(), Names{"Could not load Bitmap."});  // broken.pcx
+
+  lvxtest::ClearMessages();
+  COGLMD2 unplaced;
+  ASSERT_TRUE(unplaced.ReadFromMemory(bytes));
+  EXPECT_EQ(unplaced.skinNames.size(), 3u);
+  EXPECT_EQ(unplaced.skinsFound, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(unplaced.skinFiles, (Names{"", "", ""}));
+  EXPECT_TRUE(unplaced.skins.empty());
+  EXPECT_EQ(unplaced.texture, nullptr);
+  EXPECT_EQ(lvxtest::MessageTexts(), Names{"Could not load textures for this model"});
+}
+
 }  // namespace
