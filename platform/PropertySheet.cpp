@@ -1,6 +1,7 @@
 #include "platform/PropertySheet.h"
 
 #include <QFrame>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -23,6 +24,17 @@ CPropertySheet::CPropertySheet(const std::string& caption, QWidget* parent, int 
     const QSignalBlocker blocker(tabs);
     tabs->setCurrentIndex(activeIndex);
   });
+  // A sheet's own keys, wherever in it the focus is: the next and the
+  // previous tab, wrapping round.
+  const auto addStepKey = [this](QKeySequence key, int step) {
+    auto* shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, step] { StepPage(step); });
+  };
+  addStepKey(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
+  addStepKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
+  addStepKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+  addStepKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
 }
 
 CPropertySheet::~CPropertySheet() {
@@ -113,6 +125,13 @@ bool CPropertySheet::SetActivePage(int index) {
 
 bool CPropertySheet::SetActivePage(CPropertyPage* page) {
   return SetActivePage(GetPageIndex(page));
+}
+
+// Only tabbed pages take part: a sheet shown without tabs keeps its page.
+void CPropertySheet::StepPage(int step) {
+  const int count = std::min(tabs->count(), GetPageCount());
+  if (count < 2 || activeIndex < 0 || activeIndex >= count) return;
+  if (SetActivePage((activeIndex + step + count) % count)) tabs->setFocus(Qt::TabFocusReason);
 }
 
 void CPropertySheet::Activate(int index) {

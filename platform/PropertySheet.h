@@ -15,6 +15,8 @@
 //     GetSafeHwnd() null); a removed active page hands over to its neighbour.
 //     AddPage after Create appends a tab at the end; the page's window comes
 //     when it is shown again, so OnInitDialog runs anew.
+//   - Ctrl+Tab and Ctrl+Page Down show the next tab, Ctrl+Shift+Tab and
+//     Ctrl+Page Up the previous one, from any control of the sheet.
 //   - GetTabControl gives the row of tabs: renaming a tab or deleting all of
 //     them (a sheet shown with no tab) leaves the pages as they are.
 //   - The sheet is a child widget of its holder and goes with it; pages still
@@ -57,6 +59,7 @@ class CPropertySheet : public QWidget {
   // A page being destroyed leaves without notifications.
   void DetachPage(CPropertyPage* page);
   void Activate(int index);
+  void StepPage(int step);
   void FitToPages();
 
   std::vector<CPropertyPage*> pages;

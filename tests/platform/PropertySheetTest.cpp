@@ -184,6 +184,34 @@ TEST_F(PropertySheetTest, RemovingTheShownPageShowsItsNeighbourAndAVetoKeepsAPag
   EXPECT_EQ(sheet->third.GetSafeHwnd(), nullptr);
 }
 
+TEST_F(PropertySheetTest, ControlKeysStepThroughTheTabsFromAnyControl) {
+  sheet->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+  QWidget* edit = sheet->first.GetDlgItem(IDC_NAME);
+  edit->setFocus();
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int page;
+  };
+  // From the first page: on, on, round to the first, back round to the last.
+  for (const Step& step : {Step{Qt::Key_Tab, Qt::ControlModifier, 1},
+                           Step{Qt::Key_PageDown, Qt::ControlModifier, 2},
+                           Step{Qt::Key_Tab, Qt::ControlModifier, 0},
+                           Step{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+                           Step{Qt::Key_PageUp, Qt::ControlModifier, 1}}) {
+    QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+    EXPECT_EQ(sheet->GetActiveIndex(), step.page) << step.key;
+    EXPECT_EQ(sheet->GetTabControl()->currentIndex(), step.page);
+  }
+  EXPECT_TRUE(sheet->second.GetSafeHwnd()->isVisible());
+
+  // A page that refuses to go keeps the sheet where it is.
+  sheet->second.allowLeaving = false;
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(sheet->GetActiveIndex(), 1);
+}
+
 TEST_F(PropertySheetTest, ASheetWithoutTabsStillShowsItsPage) {
   const QSize size = sheet->size();
   sheet->GetTabControl()->DeleteAllItems();
