@@ -11,6 +11,7 @@
 #include "assets/OGLPakFile.h"
 
 struct zip;
+struct CZipLibrary;
 
 class CZipArchive {
  public:
@@ -40,9 +41,10 @@ class CZipArchive {
   bool ReadEntry(std::size_t i, std::vector<std::uint8_t>& bytes);
 
  private:
-  explicit CZipArchive(zip* archive) : archive(archive) {}
+  CZipArchive(const CZipLibrary& library, zip* archive) : library(library), archive(archive) {}
   void List(std::uint64_t archiveBytes);
 
+  const CZipLibrary& library;
   zip* archive;
   std::vector<PakEntry> entries;
   std::vector<std::string> names;

@@ -67,10 +67,16 @@ const char* const kWindowLibraries[] = {
     "libEGL",    "libGLU",        "libGL.",       "lumivex-gui",        "libqxcb", "libqoffscreen",
     "swrast_dri"};
 
-void ExpectNoWindowLibraryLoaded(const RunResult& run) {
+// libzip (and the libcrypto it brings) only comes when a zip archive opens.
+const char* const kZipLibraries[] = {"libzip", "libcrypto"};
+
+void ExpectNoWindowLibraryLoaded(const RunResult& run, bool zipToo = false) {
   // With LD_DEBUG=files the loader names every library it maps on standard error.
   EXPECT_NE(run.err.find("libQt6Core"), std::string::npos) << "no loader output";
   for (const char* library : kWindowLibraries)
+    EXPECT_EQ(run.err.find(library), std::string::npos) << library;
+  if (!zipToo) return;
+  for (const char* library : kZipLibraries)
     EXPECT_EQ(run.err.find(library), std::string::npos) << library;
 }
 
@@ -113,7 +119,7 @@ TEST(WindowModuleTest, VersionHelpAndUsageErrorsRunWithoutTheWindowPart) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
     const RunResult run = Lumivex(arguments, {{"LD_DEBUG", "files"}});
     EXPECT_EQ(run.status, status);
-    ExpectNoWindowLibraryLoaded(run);
+    ExpectNoWindowLibraryLoaded(run, true);
   }
 }
 
@@ -186,7 +192,7 @@ TEST(InfoJobTest, LoadsNoWindowPlatformNorGLDriverAndLeavesTheDebugLogAlone) {
       Lumivex({"--info", Q(path)}, {{"LD_DEBUG", "files"}, {"LVX_DEBUG_LOG", Q(log)}});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("skin: models/thing/skin.pcx found\n"), std::string::npos) << run.out;
-  ExpectNoWindowLibraryLoaded(run);
+  ExpectNoWindowLibraryLoaded(run, true);
   // The skin is looked up, never drawn, so no GL complaint replaces the log.
   EXPECT_EQ(lvxtest::ReadWholeFile(log), (lvxtest::Bytes{'o', 'l', 'd'}));
 }
@@ -206,6 +212,8 @@ TEST(InfoJobTest, EntriesAndJsonLoadNoWindowPlatformEither) {
   ASSERT_EQ(skins.size(), 1) << run.out;
   EXPECT_TRUE(skins[0].toObject()["found"].toBool()) << run.out;
   ExpectNoWindowLibraryLoaded(run);
+  // The zip archive brought its library in.
+  EXPECT_NE(run.err.find("libzip"), std::string::npos);
 }
 
 TEST(InfoJobTest, SaysWhichSkinsAreMissing) {
