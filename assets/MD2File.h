@@ -13,7 +13,6 @@
 #include "assets/MD2Format.h"
 
 class COGLPakFile;
-
 struct PakEntry;
 
 class CMD2File {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,15 @@ TEST(MD2File, ReadsTheSameModelFromAPathAnArchiveEntryAndMemory) {
   CMD2File fromMemory;
   fromMemory.ReadFromMemory(model);
   ExpectTwoFrameModel(fromMemory, "memory");
+
+  // Shared bytes are used where they are, and outlive the one who made them.
+  auto shared = std::make_shared<const Bytes>(model);
+  const std::uint8_t* start = shared->data();
+  CMD2File fromShared;
+  fromShared.ReadFromMemory(std::move(shared));
+  ExpectTwoFrameModel(fromShared, "shared");
+  EXPECT_EQ(fromShared.FrameBytes(1), start + fromShared.Header().frameOffset +
+                                          fromShared.Header().frameSize);
 }
 
 TEST(MD2File, CommandsAtAnOddOffsetAreCheckedAndReadTheSame) {
