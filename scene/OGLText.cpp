@@ -70,11 +70,14 @@ bool COGLText::SetFont(const LOGFONT& chosen) {
 }
 
 void COGLText::FallBackToArial() {
-  // Where Arial itself is missing, the font service's substitute for it
-  // (fontconfig: Liberation Sans) serves.
   if (FindFont("Arial")) return;
-  font = LOGFONT{};
-  font.lfFaceName = "Arial";
+  // Where Arial itself is missing, the family the font service draws in its
+  // place (fontconfig: Liberation Sans) is the font, under its own name, so
+  // the Text page shows the font the letters are drawn in.
+  LOGFONT arial{};
+  arial.lfFaceName = "Arial";
+  if (FindFont(COutlineFont(arial).FamilyName())) return;
+  font = arial;
 }
 
 void COGLText::BuildLists() {

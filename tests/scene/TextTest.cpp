@@ -10,6 +10,7 @@
 
 #include "assets/OGLTexture2D.h"
 #include "platform/GL.h"
+#include "platform/OutlineFont.h"
 #include "scene/OGLText.h"
 #include "tests/support/Feedback.h"
 #include "tests/support/GLTest.h"
@@ -207,9 +208,14 @@ TEST_F(TextTest, FindFontMatchesFaceNamesExactly) {
     EXPECT_EQ(text.font.lfFaceName, c.found ? c.name : serif.lfFaceName) << c.name;
   }
 
-  // An unknown face falls back to Arial (or the font service's substitute).
+  // An unknown face falls back to Arial or, where Arial is missing, to the
+  // installed family drawn in its place, under that family's own name.
   COGLText fallback("AB", "No Such Font", 0.5f);
-  EXPECT_EQ(fallback.font.lfFaceName, "Arial");
+  LOGFONT arial;
+  arial.lfFaceName = "Arial";
+  const std::string servesArial = COutlineFont(arial).FamilyName();
+  EXPECT_EQ(fallback.font.lfFaceName, servesArial);
+  EXPECT_TRUE(COGLText("AB", servesArial, 0.5f).FindFont(servesArial));
   EXPECT_NEAR(fallback.extents[0], kSansAB, kTolerance);
 
   // The all-zero record is the default font and still has letters.

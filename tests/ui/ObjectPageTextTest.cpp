@@ -68,6 +68,11 @@ TEST_F(ObjectPageTextTest, ShowsTheTextItsFontAndItsDepthWithoutRewritingIt) {
   text->font.lfFaceName = "Nothing Like It";
   page.SetView(&view);
   EXPECT_EQ(Fonts()->GetCurSel(), CB_ERR);
+
+  // A new text object's Arial, or the family standing in for it, is listed.
+  COGLText* added = ShowText("", "Arial", 0.5f);
+  ASSERT_NE(Fonts()->GetCurSel(), CB_ERR);
+  EXPECT_EQ(Fonts()->GetLBText(Fonts()->GetCurSel()), added->font.lfFaceName);
 }
 
 TEST_F(ObjectPageTextTest, TypedTextBecomesAtMost31CodePageBytes) {
