@@ -31,7 +31,13 @@ void CAppHub::InvalidateView(COGLView* target) {
   if (target) target->Invalidate();
 }
 
-void CAppHub::FrameDrawn(COGLView*) { ReportFirstFrame(); }
+// Frames drawn while the start files still open show a scene not complete;
+// writing the settings waits until the first complete one is on the screen.
+void CAppHub::FrameDrawn(COGLView*) {
+  if (!startFilesOpened) return;
+  ReportFirstFrame();
+  if (recentFiles) recentFiles->ReleaseWrites();
+}
 
 void CAppHub::BeginProgress(int steps, const std::string& text) {
   if (frame) frame->BeginProgress(steps, text);

@@ -11,6 +11,10 @@ class CAppHub : public CHub {
  public:
   CAppHub(COGLView* view, CMainFrame* frame, CRecentFileList* recentFiles);
 
+  // The files named at start are open: the next frame shows them and ends
+  // the start-up (the clock stops, the recent-file list is written).
+  void StartFilesOpened() { startFilesOpened = true; }
+
   COGLView* ActiveView() override { return view; }
   bool MakeActiveViewCurrent() override;
   void ReleaseActiveViewCurrent() override;
@@ -59,4 +63,5 @@ class CAppHub : public CHub {
   COGLView* view;
   CMainFrame* frame;
   CRecentFileList* recentFiles;
+  bool startFilesOpened = false;
 };

@@ -12,7 +12,6 @@
 #include "app/MainFrame.h"
 #include "app/MenuBar.h"
 #include "app/OGLDoc.h"
-#include "app/StartupClock.h"
 #include "app/res/CommandTable.h"
 #include "app/res/Menus.h"
 #include "core/GLDiagnostics.h"
@@ -76,8 +75,9 @@ bool COGLApp::InitInstance() {
   std::vector<std::string> files;
   for (const std::string& file : startFiles)
     files.push_back(std::filesystem::absolute(file).string());
+  recentFiles.HoldWrites();
   OpenDocumentFiles(files);
-  MarkStartFilesOpened();
+  hub->StartFilesOpened();
   // A frame follows even when no file changed the scene.
   view->Invalidate();
   return true;

@@ -12,7 +12,6 @@ std::chrono::steady_clock::time_point& ProgramStart() {
   static std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
   return start;
 }
-bool startFilesOpened = false;
 bool reported = false;
 }  // namespace
 
@@ -23,10 +22,8 @@ bool IsStartupTimed() {
   return value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0;
 }
 
-void MarkStartFilesOpened() { startFilesOpened = true; }
-
 void ReportFirstFrame() {
-  if (reported || !startFilesOpened || !IsStartupTimed()) return;
+  if (reported || !IsStartupTimed()) return;
   reported = true;
   const std::chrono::duration<double, std::milli> elapsed =
       std::chrono::steady_clock::now() - ProgramStart();

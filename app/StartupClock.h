@@ -8,8 +8,5 @@
 // was loaded).
 void MarkProgramStart(std::chrono::steady_clock::time_point started);
 bool IsStartupTimed();
-// Frames drawn while those files still open show a scene not yet complete;
-// only frames after this call count.
-void MarkStartFilesOpened();
 // Prints the time once; later calls do nothing.
 void ReportFirstFrame();

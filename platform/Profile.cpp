@@ -24,6 +24,23 @@ std::unique_ptr<QSettings> OpenSettings() {
 QString Key(const std::string& section, const std::string& entry) {
   return QString::fromStdString(section + "/" + entry);
 }
+
+// Each sync rewrites and flushes the whole file, which can take long on a
+// busy disk: a group of entries shares one, and values already stored make
+// none.
+bool WriteProfileValues(const std::string& section,
+                        const std::vector<std::pair<std::string, QVariant>>& entries) {
+  auto settings = OpenSettings();
+  bool changed = false;
+  for (const auto& [entry, value] : entries) {
+    const QString key = Key(section, entry);
+    if (settings->contains(key) && settings->value(key).toString() == value.toString()) continue;
+    settings->setValue(key, value);
+    changed = true;
+  }
+  if (changed) settings->sync();
+  return settings->status() == QSettings::NoError;
+}
 }  // namespace
 
 int GetProfileInt(const std::string& section, const std::string& entry, int defaultValue) {
@@ -33,10 +50,7 @@ int GetProfileInt(const std::string& section, const std::string& entry, int defa
 }
 
 bool WriteProfileInt(const std::string& section, const std::string& entry, int value) {
-  auto settings = OpenSettings();
-  settings->setValue(Key(section, entry), value);
-  settings->sync();
-  return settings->status() == QSettings::NoError;
+  return WriteProfileValues(section, {{entry, value}});
 }
 
 std::string GetProfileString(const std::string& section, const std::string& entry,
@@ -50,15 +64,12 @@ bool WriteProfileString(const std::string& section, const std::string& entry,
   return WriteProfileStrings(section, {{entry, value}});
 }
 
-// Each sync rewrites and flushes the whole file, so a group of entries
-// shares one.
 bool WriteProfileStrings(const std::string& section,
                          const std::vector<std::pair<std::string, std::string>>& entries) {
-  auto settings = OpenSettings();
+  std::vector<std::pair<std::string, QVariant>> values;
   for (const auto& [entry, value] : entries)
-    settings->setValue(Key(section, entry), QString::fromStdString(value));
-  settings->sync();
-  return settings->status() == QSettings::NoError;
+    values.emplace_back(entry, QString::fromStdString(value));
+  return WriteProfileValues(section, values);
 }
 
 void SetProfileFile(const std::string& path) { OverrideFile() = path; }

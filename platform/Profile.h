@@ -10,7 +10,8 @@ std::string GetProfileString(const std::string& section, const std::string& entr
                              const std::string& defaultValue = {});
 bool WriteProfileString(const std::string& section, const std::string& entry,
                         const std::string& value);
-// Several entries of one section in a single write of the file.
+// Several entries of one section in a single write of the file. Writes of
+// values already stored leave the file alone.
 bool WriteProfileStrings(const std::string& section,
                          const std::vector<std::pair<std::string, std::string>>& entries);
 

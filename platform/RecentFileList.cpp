@@ -39,11 +39,24 @@ void CRecentFileList::Add(const std::string& path) {
   entries.erase(std::remove(entries.begin(), entries.end(), full), entries.end());
   entries.insert(entries.begin(), full);
   if (static_cast<int>(entries.size()) > size) entries.resize(size);
-  WriteList();
+  Changed();
 }
 
 void CRecentFileList::Remove(int index) {
   if (index < 0 || index >= static_cast<int>(entries.size())) return;
   entries.erase(entries.begin() + index);
-  WriteList();
+  Changed();
+}
+
+void CRecentFileList::Changed() {
+  if (held)
+    unwritten = true;
+  else
+    WriteList();
+}
+
+void CRecentFileList::ReleaseWrites() {
+  held = false;
+  if (unwritten) WriteList();
+  unwritten = false;
 }

@@ -11,13 +11,21 @@ class CRecentFileList {
   void ReadList();
   void WriteList() const;
   // Puts path first; an entry already in the list moves up instead of doubling.
+  // Each change is written at once, unless writes are held.
   void Add(const std::string& path);
   void Remove(int index);
+  // While held, changes stay in memory; the release writes them, once.
+  void HoldWrites() { held = true; }
+  void ReleaseWrites();
   int GetSize() const { return size; }
   const std::vector<std::string>& Entries() const { return entries; }
 
  private:
+  void Changed();
+
   int size;
   std::string section;
   std::vector<std::string> entries;
+  bool held = false;
+  bool unwritten = false;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Profile.h"
 #include "platform/RecentFileList.h"
+#include "tests/support/FileBuilders.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -29,6 +30,44 @@ TEST(ProfileTest, IntegersRoundTripAndDefaultWhenMissing) {
   EXPECT_EQ(GetProfileInt("Settings", "Grid", 7), 1);
   WriteProfileString("Settings", "Axis", "not a number");
   EXPECT_EQ(GetProfileInt("Settings", "Axis", 3), 3);
+}
+
+TEST(RecentFileListTest, HeldWritesWaitForTheRelease) {
+  SetProfileFile(lvxtest::TempPath("held.ini"));
+  CRecentFileList list;
+  list.HoldWrites();
+  list.Add("/m/a.md2");
+  list.Add("/m/b.md2");
+  EXPECT_EQ(GetProfileString("Recent File List", "File1", "none"), "none");
+  list.ReleaseWrites();
+  EXPECT_EQ(GetProfileString("Recent File List", "File1"), "/m/b.md2");
+  EXPECT_EQ(GetProfileString("Recent File List", "File2"), "/m/a.md2");
+  list.Add("/m/a.md2");  // released: written at once
+  EXPECT_EQ(GetProfileString("Recent File List", "File1"), "/m/a.md2");
+}
+
+TEST(ProfileTest, WritingTheStoredValuesAgainLeavesTheFileAlone) {
+  const std::string path = lvxtest::TempPath("unchanged.ini");
+  SetProfileFile(path);
+  ASSERT_TRUE(WriteProfileStrings("S", {{"A", "x"}, {"B", ""}}));
+  ASSERT_TRUE(WriteProfileInt("S", "N", 3));
+  // A comment of our own: every write of the file drops it.
+  const auto marked = [&] {
+    const lvxtest::Bytes bytes = lvxtest::ReadWholeFile(path);
+    return std::string(bytes.begin(), bytes.end()).find("; mark") != std::string::npos;
+  };
+  lvxtest::Bytes bytes = lvxtest::ReadWholeFile(path);
+  for (char c : std::string("; mark\n")) bytes.push_back(static_cast<unsigned char>(c));
+  lvxtest::WriteWholeFile(path, bytes);
+  EXPECT_TRUE(WriteProfileStrings("S", {{"A", "x"}, {"B", ""}}));
+  EXPECT_TRUE(WriteProfileInt("S", "N", 3));
+  EXPECT_TRUE(marked());
+  // A new entry is written even when empty.
+  EXPECT_TRUE(WriteProfileString("S", "C", ""));
+  EXPECT_FALSE(marked());
+  EXPECT_EQ(GetProfileString("S", "C", "missing"), "");
+  EXPECT_EQ(GetProfileString("S", "A"), "x");
+  EXPECT_EQ(GetProfileInt("S", "N", 0), 3);
 }
 
 }  // namespace
