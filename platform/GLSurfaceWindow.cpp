@@ -49,17 +49,28 @@ bool CGLSurfaceWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWindow::eventFilter(watched, event);
 }
 
+void CGLSurfaceWindow::Invalidate() {
+  paintPending = true;
+  requestUpdate();
+}
+
+void CGLSurfaceWindow::Paint() {
+  if (!client || !isExposed()) return;
+  paintPending = false;
+  client->OnSurfacePaint();
+}
+
+// An update asked for before an exposure that painted already would draw the
+// same picture again (showing a window resizes it, then exposes it).
 bool CGLSurfaceWindow::event(QEvent* event) {
   if (event->type() == QEvent::UpdateRequest) {
-    if (client && isExposed()) client->OnSurfacePaint();
+    if (paintPending) Paint();
     return true;
   }
   return QWindow::event(event);
 }
 
-void CGLSurfaceWindow::exposeEvent(QExposeEvent*) {
-  if (client && isExposed()) client->OnSurfacePaint();
-}
+void CGLSurfaceWindow::exposeEvent(QExposeEvent*) { Paint(); }
 
 void CGLSurfaceWindow::resizeEvent(QResizeEvent*) {
   if (client) client->OnSurfaceResize(width(), height());

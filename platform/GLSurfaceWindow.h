@@ -56,8 +56,9 @@ class CGLSurfaceWindow : public QWindow {
   // The context-menu keys that reach the widget rather than the window (the
   // frame has the keyboard focus) are handled as the window's own.
   QWidget* CreateContainer();
-  // Asks for one paint at the next chance (coalesced).
-  void Invalidate() { requestUpdate(); }
+  // Asks for one paint at the next chance (coalesced); a paint that comes
+  // first, for an exposure, answers it.
+  void Invalidate();
 
   // Mouse capture: every mouse message goes to this window, wherever the
   // pointer is, until ReleaseCapture.
@@ -89,7 +90,10 @@ class CGLSurfaceWindow : public QWindow {
  private:
   CPoint ClientPoint(const QPointF& logical) const;
   void SendMouse(MouseMessage message, QMouseEvent* event);
+  void Paint();
 
   IGLSurfaceClient* client;
+  // Invalidated since the last paint.
+  bool paintPending = false;
   bool cursorWarpAllowed = CanWarpCursor();
 };

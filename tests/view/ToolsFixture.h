@@ -14,6 +14,7 @@
 #include "core/CommandIds.h"
 #include "core/Hub.h"
 #include "platform/CmdTarget.h"
+#include "platform/GL.h"
 #include "scene/OGLBox.h"
 #include "scene/OGLScene.h"
 #include "tests/support/TestEnvironment.h"
@@ -78,7 +79,11 @@ class ViewToolsTest : public ::testing::Test {
   // Lets every camera compute its directions, as a frame of each would.
   void ApplyCameras() {
     ASSERT_TRUE(view->MakeCurrent());
-    for (COGLViewport* viewport : view->viewports) viewport->camera->Apply();
+    glMatrixMode(GL_MODELVIEW);
+    for (COGLViewport* viewport : view->viewports) {
+      glLoadIdentity();
+      viewport->camera->Apply();
+    }
     view->ReleaseCurrent();
   }
 
