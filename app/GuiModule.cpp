@@ -30,6 +30,8 @@ int RunGuiModule(int argc, char** argv, std::chrono::steady_clock::time_point st
     if (!fs::is_regular_file(candidate, error)) continue;
     const std::string path = candidate.lexically_normal().string();
     // Kept loaded to the end: the window part's objects live until exit.
+    // Every symbol is bound now, so that a module that does not fit this
+    // executable is refused here rather than ending the run later.
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
       std::fprintf(stderr, "lumivex: cannot load the window part %s: %s\n", path.c_str(),

@@ -1,5 +1,6 @@
 // Whole processes, timed from spawn to exit: `lumivex --info` of a model
-// against the Open Asset Import Library's `assimp info` of the same file, and
+// against the Open Asset Import Library's `assimp info` of the same file,
+// `lumivex --version` against `assimp version` (starting either alone), and
 // the program's start-up to its first frame with the sample model
 // (LVX_STARTUP_TIME makes it print that time and quit). Run the two --info
 // benchmarks with --benchmark_enable_random_interleaving so that their
@@ -151,6 +152,15 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
   }
+  // What starting each program costs before it reads anything.
+  benchmark::RegisterBenchmark("BM_VersionProcess/lumivex", BM_Process,
+                               std::vector<std::string>{LUMIVEX_BINARY, "--version"})
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("BM_VersionProcess/assimp", BM_Process,
+                               std::vector<std::string>{"assimp", "version"})
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   benchmark::RegisterBenchmark("BM_StartupToFirstFrame/sample", BM_StartupToFirstFrame)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
