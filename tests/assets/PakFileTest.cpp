@@ -218,6 +218,30 @@ TEST_F(PakTreeTest, OnlyTheTopLevelIsSorted) {
             "[q=models/m/mm/q/x.md2]]");
 }
 
+// Folders a later path comes back to are found again, whichever separator
+// it uses; an empty component is a folder, and a name may fill all 56 bytes.
+TEST_F(PakTreeTest, PathsThatComeBackToAFolderShareItsItem) {
+  const std::string full = "models/" + std::string(43, 'n') + "/x.md2";
+  ASSERT_EQ(full.size(), sizeof(PakEntry::name));
+  COGLPakFile archive;
+  ASSERT_TRUE(archive.Open(WritePak({
+      {"models/a/b/x.md2", {}},
+      {"models/c/x.md2", {}},
+      {"models/a/b/y.md2", {}},
+      {"models/a/d/x.md2", {}},
+      {"models/c/e/x.md2", {}},
+      {"models//x.md2", {}},
+      {"models/a\\b/z.md2", {}},
+      {full, {}},
+      {"models/a/d/skin.pcx", {}},
+  })));
+  CTreeCtrl tree;
+  archive.BuildTree(&tree);
+  EXPECT_EQ(Dump(archive, tree), "=models//x.md2 a=0 [b=models/a\\b/z.md2 d=models/a/d/x.md2] "
+                        "c=models/c/x.md2 [e=models/c/e/x.md2] " +
+                            std::string(43, 'n') + "=" + full);
+}
+
 TEST_F(PakTreeTest, BuildTreeRunsTheProgressDisplay) {
   std::vector<PakItem> items;
   for (int i = 0; i < 250; ++i)
