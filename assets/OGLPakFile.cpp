@@ -146,8 +146,12 @@ void COGLPakFile::ReleaseFile(std::FILE* /*file*/) {
 CPakTree COGLPakFile::CollectModelFolders(bool stepProgress) {
   CPakTree folders;
   for (std::int32_t i = 0; i < entryCount; ++i) {
-    const std::string_view name = NameOf(directory[i]);
-    if (CPakTree::IsModelEntry(name)) folders.AddModelPath(&directory[i], name);
+    // The record holds the first bytes of every name, pk3 ones too: they tell
+    // most entries that are no model before the whole name is taken.
+    if (std::memcmp(directory[i].name, "model", 5) == 0) {
+      const std::string_view name = NameOf(directory[i]);
+      if (CPakTree::IsModelEntry(name)) folders.AddModelPath(&directory[i], name);
+    }
     if (stepProgress && i % 100 == 0) Hub().StepProgress();
   }
   return folders;

@@ -1,73 +1,105 @@
 #include "assets/PakTree.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
-#include "assets/OGLPakFile.h"
 #include "platform/TextOrder.h"
 
 namespace {
 constexpr std::size_t kModelsPrefix = 7;  // "models/"
 constexpr std::size_t kRoot = 0;
+constexpr std::size_t kFirstIndexSize = 256;
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+// Folder names are short: FNV-1a over their bytes, started from the parent.
+std::uint32_t ChildHash(std::size_t parent, std::string_view text) {
+  std::uint64_t hash = 0xCBF29CE484222325ull ^ (parent * 0x9E3779B97F4A7C15ull);
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+  return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+}
+
+// How many leading bytes a and b have in common, compared a word at a time.
+std::size_t CommonPrefix(std::string_view a, std::string_view b) {
+  const std::size_t limit = std::min(a.size(), b.size());
+  std::size_t at = 0;
+  for (; at + 8 <= limit; at += 8) {
+    std::uint64_t x = 0, y = 0;
+    std::memcpy(&x, a.data() + at, 8);
+    std::memcpy(&y, b.data() + at, 8);
+    if (x != y) {
+      // The first differing byte is the lowest one on a little-endian machine.
+      static_assert(std::endian::native == std::endian::little);
+      return at + static_cast<std::size_t>(std::countr_zero(x ^ y)) / 8;
+    }
+  }
+  while (at < limit && a[at] == b[at]) ++at;
+  return at;
+}
 }  // namespace
 
-CPakTree::CPakTree() : nodes(1) {}
+CPakTree::CPakTree() : nodes(1), childIndex(kFirstIndexSize, IndexSlot{0, 0}) {}
 
 bool CPakTree::IsModelEntry(std::string_view name) {
   // Both comparisons are exact and case-sensitive; there is no check for the dot.
-  return name.size() >= 5 && name.substr(0, 5) == "model" && name.substr(name.size() - 3) == "md2";
-}
-
-std::size_t CPakTree::KeyHash::operator()(const Key& key) const {
-  return std::hash<std::string_view>()(key.text) ^ (key.parent * 0x9E3779B97F4A7C15ull);
+  return name.size() >= 5 && name.starts_with("model") && name.ends_with("md2");
 }
 
 void CPakTree::AddModelPath(PakEntry* entry, std::string_view name) {
-  // Archives list a folder's files together: the folder of the last model is
-  // most often this one's too.
+  // Every component after the prefix and up to the last separator is a
+  // folder; the file itself gets no node: its folder carries it.
   std::size_t folderEnd = name.size();
-  while (folderEnd > 0 && !IsSeparator(name[folderEnd - 1])) --folderEnd;
-  const std::string_view folder = name.substr(0, folderEnd);
-  if (!folder.empty() && folder == lastFolder) {
-    nodes[lastFolderNode].entry = entry;
-    return;
-  }
-  std::size_t parent = kRoot;
-  // Every component up to the last separator is a folder; the file itself
-  // gets no node: its folder carries it. The folders this path shares with
-  // the last one are known without a look-up.
-  std::size_t depth = 0;
-  bool shared = true;
-  for (std::size_t p = kModelsPrefix; p < name.size(); ++depth) {
+  while (folderEnd > kModelsPrefix && !IsSeparator(name[folderEnd - 1])) --folderEnd;
+  if (folderEnd == kModelsPrefix) return;
+  // Archives list a folder's files together: the folders this path shares
+  // byte for byte with the last model's are known without a look-up, and
+  // most often its whole folder is.
+  const std::size_t common = CommonPrefix(name, lastName);
+  std::size_t shared = 0;
+  while (shared < lastPath.size() && lastPath[shared].end < common) ++shared;
+  lastPath.resize(shared);
+  std::size_t parent = shared > 0 ? lastPath.back().node : kRoot;
+  for (std::size_t p = shared > 0 ? lastPath.back().end + 1 : kModelsPrefix; p < folderEnd;) {
     std::size_t end = p;
-    while (end < name.size() && !IsSeparator(name[end])) ++end;
-    if (end == name.size()) break;
-    const std::string_view component = name.substr(p, end - p);
-    shared = shared && depth < lastPath.size() && lastPath[depth].first == component;
-    if (shared) {
-      parent = lastPath[depth].second;
-    } else {
-      parent = FindOrInsertChild(parent, component);
-      lastPath.resize(depth);
-      lastPath.emplace_back(component, parent);
-    }
+    while (!IsSeparator(name[end])) ++end;
+    parent = FindOrInsertChild(parent, name.substr(p, end - p));
+    lastPath.push_back(PathFolder{end, parent});
     p = end + 1;
   }
-  if (parent == kRoot) return;
   nodes[parent].entry = entry;
-  lastFolder = folder;
-  lastFolderNode = parent;
+  lastName = name;
 }
 
 std::size_t CPakTree::FindOrInsertChild(std::size_t parent, std::string_view text) {
-  // Siblings are found by a map from (parent, text) rather than by walking
-  // them, which made large archives quadratic.
-  const auto [found, inserted] = childIndex.try_emplace(Key{parent, text}, nodes.size());
-  if (!inserted) return found->second;
-  nodes.push_back(Node{std::string(text), nullptr, {}});
-  nodes[parent].children.push_back(found->second);
-  return found->second;
+  // Siblings are found through the index rather than by walking them, which
+  // made large archives quadratic.
+  const std::uint32_t hash = ChildHash(parent, text);
+  const std::size_t mask = childIndex.size() - 1;
+  std::size_t slot = hash & mask;
+  for (; childIndex[slot].node != 0; slot = (slot + 1) & mask) {
+    if (childIndex[slot].hash != hash) continue;
+    const Node& node = nodes[childIndex[slot].node];
+    if (node.parent == parent && node.text == text) return childIndex[slot].node;
+  }
+  const std::size_t child = nodes.size();
+  nodes.push_back(Node{std::string(text), nullptr, {}, parent});
+  nodes[parent].children.push_back(child);
+  childIndex[slot] = IndexSlot{static_cast<std::uint32_t>(child), hash};
+  if (2 * nodes.size() > childIndex.size()) GrowIndex();
+  return child;
+}
+
+void CPakTree::GrowIndex() {
+  std::vector<IndexSlot> grown(2 * childIndex.size(), IndexSlot{0, 0});
+  const std::size_t mask = grown.size() - 1;
+  for (const IndexSlot& used : childIndex) {
+    if (used.node == 0) continue;
+    std::size_t slot = used.hash & mask;
+    while (grown[slot].node != 0) slot = (slot + 1) & mask;
+    grown[slot] = used;
+  }
+  childIndex = std::move(grown);
 }
 
 void CPakTree::SortTopLevel() {

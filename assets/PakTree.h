@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 struct PakEntry;
@@ -18,14 +16,15 @@ class CPakTree {
     std::string text;
     PakEntry* entry = nullptr;
     std::vector<std::size_t> children;  // node indices, in insertion order
+    std::size_t parent = 0;
   };
 
   CPakTree();
 
   // True for a name that BuildTree adds: "model..." ending in "md2".
   static bool IsModelEntry(std::string_view name);
-  // Adds the folders of entry's path, name; both must outlive the tree (the
-  // look-up keys point into the name).
+  // Adds the folders of entry's path, name; both must outlive the tree's
+  // building (the last name is compared with the next).
   void AddModelPath(PakEntry* entry, std::string_view name);
   // Sorts the top level as the tree control sorts it; deeper levels keep
   // their insertion order.
@@ -36,21 +35,23 @@ class CPakTree {
   std::size_t NodeCount() const { return nodes.size() - 1; }
 
  private:
-  struct Key {
-    std::size_t parent;
-    std::string_view text;
-    bool operator==(const Key&) const = default;
+  // A folder of the last model's path: where its name ends, and its node.
+  struct PathFolder {
+    std::size_t end;
+    std::size_t node;
   };
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const;
+  struct IndexSlot {
+    std::uint32_t node;  // 0: free, as the root is nobody's child
+    std::uint32_t hash;
   };
 
   std::size_t FindOrInsertChild(std::size_t parent, std::string_view text);
+  void GrowIndex();
 
   std::vector<Node> nodes;  // nodes[0] is the root, with no text
-  std::unordered_map<Key, std::size_t, KeyHash> childIndex;
-  std::string_view lastFolder;  // the path up to the last model's file name
-  std::size_t lastFolderNode = 0;
-  // The folders of the last model's path, outermost first, with their nodes.
-  std::vector<std::pair<std::string_view, std::size_t>> lastPath;
+  // Open addressing from (parent, text) to a node, never more than half full.
+  std::vector<IndexSlot> childIndex;
+  // The last model name with a folder, and that folder's path.
+  std::string_view lastName;
+  std::vector<PathFolder> lastPath;
 };
