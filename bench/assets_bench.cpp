@@ -18,8 +18,11 @@
 
 namespace {
 
+// Named after this process, as other runs of the benchmark may share the folder.
 std::string BenchFile(const std::string& name, const lvxtest::Bytes& bytes) {
-  const std::string path = (std::filesystem::temp_directory_path() / name).string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() /
+       (std::to_string(QCoreApplication::applicationPid()) + "_" + name)).string();
   lvxtest::WriteWholeFile(path, bytes);
   return path;
 }
@@ -87,8 +90,9 @@ BENCHMARK(BM_PakDirectoryBytes)->Unit(benchmark::kMillisecond);
 void BM_PakOpenAndModelFolders(benchmark::State& state) {
   for (auto _ : state) {
     COGLPakFile archive;
-    archive.Open(LargePak());
-    benchmark::DoNotOptimize(archive.ModelFolders().NodeCount());
+    if (!archive.Open(LargePak())) state.SkipWithError("the archive cannot be opened");
+    const CPakTree folders = archive.ModelFolders();
+    state.counters["folders"] = static_cast<double>(folders.NodeCount());
   }
 }
 BENCHMARK(BM_PakOpenAndModelFolders)->Unit(benchmark::kMillisecond);
@@ -102,7 +106,7 @@ void BM_PakOpenAndBuildTree(benchmark::State& state) {
     tree.DeleteAllItems();
     state.ResumeTiming();
     COGLPakFile archive;
-    archive.Open(LargePak());
+    if (!archive.Open(LargePak())) state.SkipWithError("the archive cannot be opened");
     archive.BuildTree(&tree);
   }
   state.counters["items"] = tree.topLevelItemCount();
@@ -131,6 +135,7 @@ void BM_PcxSkinFromPak(benchmark::State& state) {
     benchmark::DoNotOptimize(image.LoadFromPak(file, 12, static_cast<long>(pcx.size()), true));
   }
   std::fclose(file);
+  std::filesystem::remove(path);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * pcx.size()));
 }
 BENCHMARK(BM_PcxSkinFromPak)->Unit(benchmark::kMicrosecond);
