@@ -11,6 +11,7 @@
 #include "app/MainFrame.h"
 #include "app/OGLApp.h"
 #include "assets/OGLPakFile.h"
+#include "platform/Profile.h"
 #include "scene/OGLMD2.h"
 #include "ui/OGLProperties.h"
 #include "ui/object/OGLObjectPageMain.h"
@@ -90,7 +91,8 @@ TEST_F(AppTest, AModelOpenedAtStartShowsItsPropertiesPaintedOnTheScreen) {
   // The edit's field, its frame and the folder's name in it, not one flat
   // colour where the window lies.
   const QRgb base = name->palette().color(QPalette::Base).rgb() & 0xffffff;
-  QTRY_VERIFY(ScreenColours(name).contains(base) && ScreenColours(name).size() > 4);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return ScreenColours(name).contains(base) && ScreenColours(name).size() > 4; }));
   EXPECT_GT(ScreenColours(properties).size(), 8);
 }
 
@@ -115,6 +117,15 @@ TEST_F(AppTest, AFailedModelAddsNothingAndStaysOutOfTheRecentList) {
   EXPECT_TRUE(app->ActiveView()->scene->objects.empty());
   EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{"Not a valid MD2 File"});
   for (const auto& entry : app->RecentFiles().Entries()) EXPECT_NE(entry, broken);
+}
+
+// The start files' settings write waits until their first frame is drawn.
+TEST_F(AppTest, TheRecentFileListReachesTheSettingsAfterTheFirstFrame) {
+  const std::string model = ModelFile("tris.md2", "first-frame");
+  auto app = Start({model});
+  EXPECT_EQ(app->RecentFiles().Entries().front(), model);
+  EXPECT_NE(GetProfileString("Recent File List", "File1"), model);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return GetProfileString("Recent File List", "File1") == model; }));
 }
 
 TEST_F(AppTest, TheFileMenuOpensListsRecentFilesAndExits) {

@@ -309,7 +309,8 @@ TEST_F(MainFrameTest, APreviewOfOnePageOffersNoOtherPage) {
   auto* prev = preview->findChild<QPushButton*>("previewPrev");
   auto* print = preview->findChild<QPushButton*>("previewPrint");
   ASSERT_TRUE(next && prev && print);
-  QTRY_COMPARE(preview->Pages()->pageCount(), 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return preview->Pages()->pageCount() == 1; }))
+      << preview->Pages()->pageCount();
   EXPECT_FALSE(next->isEnabled());
   EXPECT_FALSE(prev->isEnabled());
   EXPECT_TRUE(print->isEnabled());
