@@ -1,6 +1,7 @@
 #include "app/OGLApp.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -25,6 +26,13 @@ COGLApp::COGLApp(int& argc, char** argv, std::vector<std::string> files)
     : CWinApp(argc, argv), startFiles(std::move(files)) {
   QCoreApplication::setOrganizationName(QStringLiteral("Corvantis"));
   QCoreApplication::setApplicationName(QStringLiteral("OGL"));
+  // The desktop's menu entry and icon belong to these windows, and windows
+  // opened outside a desktop session still show the program's own icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("lumivex"));
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icons/48x48/lumivex.png"));
+  icon.addFile(QStringLiteral(":/icons/256x256/lumivex.png"));
+  QApplication::setWindowIcon(icon);
 }
 
 COGLApp::~COGLApp() {

@@ -61,6 +61,14 @@ class MainFrameTest : public ::testing::Test {
   QMainWindow* window = nullptr;
 };
 
+TEST_F(MainFrameTest, WindowsCarryTheProgramsIconAndDesktopEntry) {
+  const QList<QSize> sizes = window->windowIcon().availableSizes();
+  EXPECT_TRUE(sizes.contains(QSize(48, 48)));
+  EXPECT_TRUE(sizes.contains(QSize(256, 256)));
+  EXPECT_EQ(SceneWindow()->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "lumivex");
+}
+
 TEST_F(MainFrameTest, ToolBarKeepsSeventeenButtonsInResourceOrder) {
   const CToolBar& bar = *frame->ToolBar();
   std::vector<unsigned> ids;
