@@ -158,10 +158,12 @@ bool NamesPictures(const CCommandLine& line) {
 }
 
 int RunInfoJob(int& argc, char** argv, const CCommandLine& line, const CPictureReaders* pictures) {
-  // Reading files needs no display, fonts or GL context, and a core
-  // application starts in a fraction of the time a GUI one takes.
+  // Reading files needs no display, fonts or GL context. Models and archives
+  // need no application object either (it costs a short run a tenth of its
+  // time); the picture decoders find their format plugins through one.
   CConsoleMessages messages;
-  QCoreApplication application(argc, argv);
+  std::optional<QCoreApplication> application;
+  if (pictures != nullptr) application.emplace(argc, argv);
   return WriteInfo(line, std::cout, pictures);
 }
 
