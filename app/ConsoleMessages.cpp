@@ -16,10 +16,7 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& t
 
 CConsoleMessages::CConsoleMessages() {
   qInstallMessageHandler(QuietQtMessages);
-  SetMessageSink([](const std::string& text, unsigned type) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-    return (type & 0xF) == MB_YESNO ? IDNO : IDOK;
-  });
+  SetMessageSink(&PrintMessage);
 }
 
 CConsoleMessages::~CConsoleMessages() {

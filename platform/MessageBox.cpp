@@ -8,18 +8,16 @@ MessageSink& Sink() {
   return sink;
 }
 
-// Without a window library the text goes to standard error, and a question
-// gets its cautious answer.
-int PrintBox(const std::string& text, unsigned type) {
-  std::fprintf(stderr, "%s\n", text.c_str());
-  return (type & 0xF) == MB_YESNO ? IDNO : IDOK;
-}
-
 MessagePresenter& Presenter() {
-  static MessagePresenter presenter = &PrintBox;
+  static MessagePresenter presenter = &PrintMessage;
   return presenter;
 }
 }  // namespace
+
+int PrintMessage(const std::string& text, unsigned type) {
+  std::fprintf(stderr, "%s\n", text.c_str());
+  return (type & 0xF) == MB_YESNO ? IDNO : IDOK;
+}
 
 int AfxMessageBox(const std::string& text, unsigned type) {
   if (Sink()) return Sink()(text, type);
@@ -27,7 +25,7 @@ int AfxMessageBox(const std::string& text, unsigned type) {
 }
 
 void SetMessagePresenter(MessagePresenter presenter) {
-  Presenter() = presenter ? presenter : &PrintBox;
+  Presenter() = presenter ? presenter : &PrintMessage;
 }
 
 MessageSink SetMessageSink(MessageSink sink) {

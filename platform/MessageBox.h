@@ -25,10 +25,12 @@ using MessageSink = std::function<int(const std::string& text, unsigned type)>;
 // Shows text (or hands it to the installed sink) and returns the button chosen.
 int AfxMessageBox(const std::string& text, unsigned type = MB_OK);
 
-// How a message is shown when no sink is installed: printed on standard error
-// (a question answered no) unless a presenter is set; null restores printing.
+// How a message is shown when no sink is installed: PrintMessage unless a
+// presenter is set; null restores it.
 using MessagePresenter = int (*)(const std::string& text, unsigned type);
 void SetMessagePresenter(MessagePresenter presenter);
+// The text on standard error; a question gets its cautious answer, no.
+int PrintMessage(const std::string& text, unsigned type);
 // A real modal box; the application object presents messages so while it
 // lives (it needs a QApplication).
 int ShowMessageBoxWindow(const std::string& text, unsigned type);
