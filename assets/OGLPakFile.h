@@ -59,4 +59,7 @@ class COGLPakFile {
 
   // A zip archive's entries are read through it, inflated; null for a pak.
   std::unique_ptr<CZipArchive> zipArchive;
+  // Held weakly by the tree BuildTree fills, which can outlive the archive:
+  // its folders name their model files only while the archive is there.
+  std::shared_ptr<const COGLPakFile*> self = std::make_shared<const COGLPakFile*>(this);
 };

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "assets/OGLPakFile.h"
 #include "platform/TextOrder.h"
 
 namespace {
@@ -37,7 +38,17 @@ std::size_t CommonPrefix(std::string_view a, std::string_view b) {
   while (at < limit && a[at] == b[at]) ++at;
   return at;
 }
+
+// Where the folders of a model name end: after its last separator past the
+// prefix, or at the prefix when it has none there.
+std::size_t FolderEnd(std::string_view name) {
+  std::size_t end = name.size();
+  while (end > kModelsPrefix && !IsSeparator(name[end - 1])) --end;
+  return end;
+}
 }  // namespace
+
+PakEntry* CPakTree::Node::FirstModel() const { return entry - firstModelBack; }
 
 CPakTree::CPakTree() : nodes(1), childIndex(kFirstIndexSize, IndexSlot{0, 0}) {}
 
@@ -46,11 +57,23 @@ bool CPakTree::IsModelEntry(std::string_view name) {
   return name.size() >= 5 && name.starts_with("model") && name.ends_with("md2");
 }
 
+bool CPakTree::IsModelInFolderOf(std::string_view name, std::string_view folderModel) {
+  if (!IsModelEntry(name)) return false;
+  // A node is the sequence of folders after the prefix, whichever separators
+  // part them.
+  const std::size_t end = FolderEnd(name);
+  if (end == kModelsPrefix || end != FolderEnd(folderModel)) return false;
+  for (std::size_t i = kModelsPrefix; i < end; ++i) {
+    if (name[i] != folderModel[i] && !(IsSeparator(name[i]) && IsSeparator(folderModel[i])))
+      return false;
+  }
+  return true;
+}
+
 void CPakTree::AddModelPath(PakEntry* entry, std::string_view name) {
   // Every component after the prefix and up to the last separator is a
   // folder; the file itself gets no node: its folder carries it.
-  std::size_t folderEnd = name.size();
-  while (folderEnd > kModelsPrefix && !IsSeparator(name[folderEnd - 1])) --folderEnd;
+  const std::size_t folderEnd = FolderEnd(name);
   if (folderEnd == kModelsPrefix) return;
   // Archives list a folder's files together: the folders this path shares
   // byte for byte with the last model's are known without a look-up, and
@@ -67,7 +90,9 @@ void CPakTree::AddModelPath(PakEntry* entry, std::string_view name) {
     lastPath.push_back(PathFolder{end, parent});
     p = end + 1;
   }
-  nodes[parent].entry = entry;
+  Node& node = nodes[parent];
+  if (node.entry != nullptr) node.firstModelBack += static_cast<std::uint32_t>(entry - node.entry);
+  node.entry = entry;
   lastName = name;
 }
 
@@ -83,7 +108,7 @@ std::size_t CPakTree::FindOrInsertChild(std::size_t parent, std::string_view tex
     if (node.parent == parent && node.text == text) return childIndex[slot].node;
   }
   const std::size_t child = nodes.size();
-  nodes.push_back(Node{std::string(text), nullptr, {}, parent});
+  nodes.push_back(Node{std::string(text), nullptr, {}, static_cast<std::uint32_t>(parent)});
   nodes[parent].children.push_back(child);
   childIndex[slot] = IndexSlot{static_cast<std::uint32_t>(child), hash};
   if (2 * nodes.size() > childIndex.size()) GrowIndex();

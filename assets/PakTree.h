@@ -1,7 +1,8 @@
 #pragma once
 // The model folders of an archive as a plain tree: one node per folder level
 // below the leading "models/", each carrying the last ".md2" entry that lies
-// directly in it (or none). The tree control and `--info` both show it.
+// directly in it (or none) and the first. The tree control and `--info` both
+// show it.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,15 +17,25 @@ class CPakTree {
     std::string text;
     PakEntry* entry = nullptr;
     std::vector<std::size_t> children;  // node indices, in insertion order
-    std::size_t parent = 0;
+    std::uint32_t parent = 0;
+    // How many directory records the folder's first model lies before entry;
+    // all its models lie between them, among others. Beside parent it keeps
+    // the node as small as before.
+    std::uint32_t firstModelBack = 0;
+    PakEntry* FirstModel() const;
+    bool HoldsSeveralModels() const { return firstModelBack != 0; }
   };
 
   CPakTree();
 
   // True for a name that BuildTree adds: "model..." ending in "md2".
   static bool IsModelEntry(std::string_view name);
+  // True when name is a model entry that AddModelPath gives the same node as
+  // folderModel, a model entry it gave a node.
+  static bool IsModelInFolderOf(std::string_view name, std::string_view folderModel);
   // Adds the folders of entry's path, name; both must outlive the tree's
-  // building (the last name is compared with the next).
+  // building (the last name is compared with the next). Entries come in
+  // directory order, from one directory.
   void AddModelPath(PakEntry* entry, std::string_view name);
   // Sorts the top level as the tree control sorts it; deeper levels keep
   // their insertion order.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "assets/OGLPakFile.h"
 #include "platform/TreeCtrl.h"
@@ -182,12 +183,12 @@ class PakTreeTest : public ::testing::Test {
   CHub* previous = nullptr;
 };
 
-TEST_F(PakTreeTest, BuildTreeMakesOneItemPerModelDirectory) {
+TEST_F(PakTreeTest, BuildTreeMakesAnItemPerModelDirectoryAndPerModelOfASharedOne) {
   COGLPakFile archive;
   ASSERT_TRUE(archive.Open(WritePak({
       {"models/b/c/z.md2", {}},
       {"models/a/x.md2", {}},
-      {"models/a/y.md2", {}},  // the last model of a directory wins
+      {"models/a/y.md2", {}},
       {"models/a/x.MD2", {}},
       {"Models/e/x.md2", {}},
       {"maps/f/x.md2", {}},
@@ -195,12 +196,16 @@ TEST_F(PakTreeTest, BuildTreeMakesOneItemPerModelDirectory) {
       {"models/x.md2", {}},  // directly below models/: no item carries it
       {"models\\h\\x.md2", {}},
       {"models/A/x.md2", {}},
+      {"models/a/w.md2", {}},  // the last model of a directory is its item's
+      {"models/h/y.md2", {}},
   })));
   CTreeCtrl tree;
   archive.BuildTree(&tree);
+  // A directory of several models lists each of them, in archive order.
   EXPECT_EQ(Dump(archive, tree),
-            "A=models/A/x.md2 a=models/a/y.md2 b=0 [c=models/b/c/z.md2] "
-            "h=models\\h\\x.md2");
+            "A=models/A/x.md2 a=models/a/w.md2 [x.md2=models/a/x.md2 y.md2=models/a/y.md2 "
+            "w.md2=models/a/w.md2] b=0 [c=models/b/c/z.md2] "
+            "h=models/h/y.md2 [x.md2=models\\h\\x.md2 y.md2=models/h/y.md2]");
 }
 
 TEST_F(PakTreeTest, OnlyTheTopLevelIsSorted) {
@@ -237,9 +242,12 @@ TEST_F(PakTreeTest, PathsThatComeBackToAFolderShareItsItem) {
   })));
   CTreeCtrl tree;
   archive.BuildTree(&tree);
-  EXPECT_EQ(Dump(archive, tree), "=models//x.md2 a=0 [b=models/a\\b/z.md2 d=models/a/d/x.md2] "
-                        "c=models/c/x.md2 [e=models/c/e/x.md2] " +
-                            std::string(43, 'n') + "=" + full);
+  // b lists its models, the ones between them in the directory left out.
+  EXPECT_EQ(Dump(archive, tree),
+            "=models//x.md2 a=0 [b=models/a\\b/z.md2 [x.md2=models/a/b/x.md2 "
+            "y.md2=models/a/b/y.md2 z.md2=models/a\\b/z.md2] d=models/a/d/x.md2] "
+            "c=models/c/x.md2 [e=models/c/e/x.md2] " +
+                std::string(43, 'n') + "=" + full);
 }
 
 TEST_F(PakTreeTest, BuildTreeRunsTheProgressDisplay) {
@@ -293,6 +301,7 @@ Bytes Counting(std::size_t size) {
 }
 
 TEST_F(PakTreeTest, Pk3ListsItsFilesReadsStoredAndDeflatedEntriesAndBuildsTheTree) {
+  const std::string kLongFile = std::string(60, 'l') + ".md2";
   const Bytes model = Counting(70000), skin = Counting(300);
   const std::string path = WritePk3("game", lvxtest::BuildZip({{"models/", {}},
                                                                {"models/b/", {}},
@@ -300,6 +309,7 @@ TEST_F(PakTreeTest, Pk3ListsItsFilesReadsStoredAndDeflatedEntriesAndBuildsTheTre
                                                                {"models/b/c/skin.png", skin, false},
                                                                {"models/a/x.md2", Bytes(10, 1)},
                                                                {"models/a/y.md2", Bytes(5, 2)},
+                                                               {"models/a/" + kLongFile, {}},
                                                                {"sound/s.wav", {}}}));
   COGLPakFile archive;
   ASSERT_TRUE(archive.Open(path));
@@ -307,7 +317,8 @@ TEST_F(PakTreeTest, Pk3ListsItsFilesReadsStoredAndDeflatedEntriesAndBuildsTheTre
   // Folder entries are not files.
   EXPECT_EQ(EntryNames(archive),
             (std::vector<std::string>{"models/b/c/tris.md2", "models/b/c/skin.png",
-                                      "models/a/x.md2", "models/a/y.md2", "sound/s.wav"}));
+                                      "models/a/x.md2", "models/a/y.md2",
+                                      "models/a/" + kLongFile, "sound/s.wav"}));
   const PakEntry* tris = archive.FindEntry("models/b/c/tris.md2");
   const PakEntry* png = archive.FindEntry("models/b/c/skin.png");
   ASSERT_NE(tris, nullptr);
@@ -332,7 +343,30 @@ TEST_F(PakTreeTest, Pk3ListsItsFilesReadsStoredAndDeflatedEntriesAndBuildsTheTre
 
   CTreeCtrl tree;
   archive.BuildTree(&tree);
-  EXPECT_EQ(Dump(archive, tree), "a=models/a/y.md2 b=0 [c=models/b/c/tris.md2]");
+  // A file item shows the whole of a name longer than a pak's.
+  EXPECT_EQ(Dump(archive, tree), "a=models/a/" + kLongFile + " [x.md2=models/a/x.md2 " +
+                                     "y.md2=models/a/y.md2 " + kLongFile + "=models/a/" +
+                                     kLongFile + "] b=0 [c=models/b/c/tris.md2]");
+}
+
+TEST_F(PakTreeTest, AFolderOpenedAfterItsArchiveWentShowsItsFoldersOnly) {
+  auto archive = std::make_unique<COGLPakFile>();
+  ASSERT_TRUE(archive->Open(WritePak({
+      {"models/a/b/x.md2", {}},
+      {"models/a/x.md2", {}},
+      {"models/a/y.md2", {}},
+  })));
+  CTreeCtrl tree;
+  archive->BuildTree(&tree);
+  archive.reset();
+  // The items still point at the old entries; only their texts are read.
+  HTREEITEM a = tree.GetChildItem(TVI_ROOT);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(tree.GetItemText(a), "a");
+  HTREEITEM b = tree.GetChildItem(a);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(tree.GetItemText(b), "b");
+  EXPECT_EQ(tree.GetNextSiblingItem(b), nullptr);
 }
 
 TEST_F(PakFileTest, BrokenPk3FilesAreRefusedWithAMessage) {

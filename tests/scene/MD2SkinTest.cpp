@@ -125,6 +125,7 @@ TEST_F(MD2SkinTest, Pk3NamesLongerThanAPakEntryHoldFindTheirModelAndItsSkin) {
     if (!folders.At(node).children.empty()) node = folders.At(node).children[0];
   }
   EXPECT_EQ(folders.At(node).entry, pak.FindEntry(folder + "starchaser.md2"));
+  EXPECT_EQ(folders.At(node).FirstModel(), entry);
 
   COGLMD2 md2;
   md2.LoadFromPak(&pak, entry);
