@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QTest>
 #include <iterator>
 #include <set>
@@ -15,6 +18,7 @@
 
 #include "app/MainFrame.h"
 #include "app/OGLApp.h"
+#include "assets/OGLPakFile.h"
 #include "assets/OGLTexture2D.h"
 #include "core/CommandIds.h"
 #include "core/GLDiagnostics.h"
@@ -23,17 +27,27 @@
 #include "platform/GL.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
+#include "platform/PreviewView.h"
 #include "platform/PropertyPage.h"
+#include "platform/PropertySheet.h"
+#include "platform/TabCtrl.h"
 #include "platform/TreeCtrl.h"
 #include "scene/OGLLight.h"
 #include "scene/OGLObject.h"
 #include "scene/OGLScene.h"
 #include "scene/SceneDialogTemplates.h"
+#include "tests/app/FloatingWindowsFixture.h"
 #include "tests/support/AppStart.h"
+#include "tests/support/EncodedPictures.h"
 #include "tests/support/FileBuilders.h"
+#include "tests/support/MD2Builder.h"
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UiDriver.h"
+#include "tests/support/ZipBuilder.h"
+#include "ui/OGLProperties.h"
+#include "ui/light/OGLLightPropSheet.h"
+#include "ui/object/OGLObjectPropSheet.h"
 #include "ui/scene/OGLScenePropSheet.h"
 #include "view/OGLView.h"
 #include "view/OGLViewport.h"
@@ -61,16 +75,23 @@ std::vector<std::string> GLErrorLines(const std::string& log) {
   return found;
 }
 
-class SessionLogTest : public ::testing::Test {
+// A triangle whose normal indices all lie past the table of 162, so that it
+// is lit by the normal worked out from its face.
+lvxtest::MD2Builder PastTheTableModel() {
+  lvxtest::MD2TestFrame frame{"base", {{0, 0, 0, 162}, {0, 10, 0, 200}, {0, 0, 10, 255}}};
+  return lvxtest::MD2Builder().AddFrame(frame).AddCommand(
+      {false, {{0, 0, 0}, {1, 0, 1}, {0, 1, 2}}});
+}
+
+class SessionLogTest : public lvxtest::FloatingWindowsTest {
  protected:
   void SetUp() override {
     logPath = lvxtest::TempPath("session-log.txt");
     SetDebugLogPath(logPath);
-    app = lvxtest::StartApp();
-    view = app->ActiveView();
+    FloatingWindowsTest::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(view, nullptr);
-    window = app->MainFrame()->Window();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window = frame->Window();
     Draw();
   }
 
@@ -84,7 +105,7 @@ class SessionLogTest : public ::testing::Test {
   void Run(unsigned id) {
     QAction* action = lvxtest::CommandAction(*app, id);
     ASSERT_NE(action, nullptr) << id;
-    app->MainFrame()->Commands().UpdateAll();
+    frame->Commands().UpdateAll();
     ASSERT_TRUE(action->isEnabled()) << id;
     action->trigger();
     Draw();
@@ -158,9 +179,32 @@ class SessionLogTest : public ::testing::Test {
       Run(id);
   }
 
+  // Ctrl+Tab, pressed where the focus is in the sheet's window, steps
+  // through every page and round to the one it started on.
+  void StepThroughPages(CPropertySheet& sheet) {
+    QWidget* owner = sheet.window();
+    owner->activateWindow();
+    // A tool window counts as active with its frame; the keys need its own.
+    ASSERT_TRUE(QTest::qWaitFor([owner] { return QApplication::activeWindow() == owner; }));
+    sheet.GetTabControl()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), sheet.GetTabControl());
+    const int count = sheet.GetPageCount();
+    const int first = sheet.GetActiveIndex();
+    for (int step = 1; step <= count; ++step) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+      Draw();
+      ASSERT_EQ(sheet.GetActiveIndex(), (first + step) % count) << step;
+    }
+  }
+
+  // Every floating window is showing.
+  void ExpectFloatingWindowsShown() {
+    EXPECT_TRUE(frame->IsPropertiesWindowVisible());
+    EXPECT_TRUE(frame->IsSceneSelectorVisible());
+    EXPECT_TRUE(frame->IsColorPickerVisible());
+  }
+
   std::string logPath;
-  std::unique_ptr<COGLApp> app;
-  COGLView* view = nullptr;
   QMainWindow* window = nullptr;
 };
 
@@ -221,6 +265,48 @@ TEST_F(SessionLogTest, EveryViewModeToolObjectAndBackgroundLeavesNoOpenGLErrorIn
     Run(ID_VIEW_COLOR_PICKER);
   }
   {
+    SCOPED_TRACE("a zip archive's folder of models, each viewed from its own item");
+    const std::string skin = "models/mixed/skin.png";
+    const std::string pk3 = lvxtest::WriteTempFile(
+        "session.pk3",
+        lvxtest::BuildZip(
+            {{"models/mixed/skinned.md2", lvxtest::TriangleModel().AddSkin(skin).Build()},
+             {skin, lvxtest::EncodePicture(8, 8, lvxtest::PatternPixel, "png")},
+             {"models/mixed/listed.md2", lvxtest::TriangleListModel().AddSkin(skin).Build()},
+             {"models/mixed/bent.md2", PastTheTableModel().AddSkin(skin).Build()}}));
+    Open(pk3);
+    ASSERT_NE(scene->pakFile, nullptr);
+    ASSERT_EQ(scene->pakFile->path, pk3);
+    COGLScenePagePakFile& page = PakFilePage();
+    ASSERT_TRUE(SceneSheet()->SetActivePage(&page));
+    HTREEITEM folder = ChildNamed(page.tree, TVI_ROOT, "mixed");
+    ASSERT_NE(folder, nullptr);
+    Click(page.tree, folder);
+    QTest::keyClick(page.tree, Qt::Key_Right);
+    const std::vector<std::string> files = {"skinned.md2", "listed.md2", "bent.md2"};
+    ASSERT_EQ(Children(page.tree, folder), files);
+    for (const std::string& file : files) {
+      Click(page.tree, ChildNamed(page.tree, folder, file));
+      ASSERT_TRUE(page.viewButton->isEnabled()) << file;
+      Click(page.viewButton);
+      Draw();
+      EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{}) << file;
+    }
+    ASSERT_EQ(scene->objects.size(), 5u);
+    // Each one wears the PNG skin from the archive.
+    for (std::size_t i = 2; i < 5; ++i) EXPECT_NE(scene->objects[i]->texture, nullptr) << i;
+  }
+  {
+    SCOPED_TRACE("the floating windows hidden and shown again");
+    for (unsigned id : {ID_VIEW_PROPERTIES, ID_VIEW_SCENE_PROPERTIES, ID_VIEW_COLOR_PICKER}) {
+      Run(id);
+      EXPECT_FALSE(IsChecked(id)) << id;
+      Run(id);
+      EXPECT_TRUE(IsChecked(id)) << id;
+    }
+    ExpectFloatingWindowsShown();
+  }
+  {
     SCOPED_TRACE("one viewport: every draw mode and camera");
     Run(ID_VIEW_ONE_VIEWPORT);
     EveryDrawMode();
@@ -248,7 +334,19 @@ TEST_F(SessionLogTest, EveryViewModeToolObjectAndBackgroundLeavesNoOpenGLErrorIn
       view->SetSelection(light);
       Draw();
     }
-    EXPECT_EQ(scene->objects.size(), 6u);
+    ASSERT_EQ(scene->objects.size(), 9u);
+  }
+  {
+    SCOPED_TRACE("the property sheets' pages stepped through with Ctrl+Tab");
+    StepThroughPages(*SceneSheet());
+    view->SetSelection(scene->lights.back());
+    Draw();
+    StepThroughPages(*frame->m_pPropertiesWnd->lightSheet);
+    for (COGLObject* object : scene->objects) {
+      view->SetSelection(object);
+      Draw();
+      StepThroughPages(*frame->m_pPropertiesWnd->objectSheet);
+    }
   }
   {
     SCOPED_TRACE("every tool dragged, in a perspective and an orthographic viewport");
@@ -258,14 +356,15 @@ TEST_F(SessionLogTest, EveryViewModeToolObjectAndBackgroundLeavesNoOpenGLErrorIn
     ASSERT_TRUE(view->MakeCurrent());
     texture->LoadFromFile(picture);
     view->ReleaseCurrent();
-    scene->objects[2]->texture = texture;
+    COGLObject* plane = scene->objects[5];  // the first type in the list
+    plane->texture = texture;
     std::set<unsigned> dragged;
     for (int index : {0, 1}) {
       Activate(index);
-      for (COGLObject* selected : {scene->objects[0], scene->objects[2]}) {
+      for (COGLObject* selected : {scene->objects[0], plane}) {
         view->SetSelection(selected);
         for (unsigned tool : kTools) {
-          app->MainFrame()->Commands().UpdateAll();
+          frame->Commands().UpdateAll();
           if (!lvxtest::CommandAction(*app, tool)->isEnabled()) continue;
           Run(tool);
           Drag(Qt::LeftButton);
@@ -308,6 +407,20 @@ TEST_F(SessionLogTest, EveryViewModeToolObjectAndBackgroundLeavesNoOpenGLErrorIn
     EXPECT_EQ(scene->backgroundImageMode, BG_TEXTURE);
   }
   {
+    SCOPED_TRACE("print preview opened and closed");
+    Run(ID_FILE_PRINT_PREVIEW);
+    CPreviewView* preview = frame->PreviewView();
+    ASSERT_NE(preview, nullptr);
+    // The page is drawn from the view's picture once the preview lays it out.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->Pages()->pageCount() == 1; }));
+    auto* close = preview->findChild<QPushButton*>("previewClose");
+    ASSERT_NE(close, nullptr);
+    Click(close);
+    Draw();
+    EXPECT_EQ(frame->PreviewView(), nullptr);
+    EXPECT_TRUE(frame->MdiArea()->isVisible());
+  }
+  {
     SCOPED_TRACE("the picture saved");
     const std::string picture = lvxtest::TempPath("session.bmp");
     lvxtest::ScriptedFileDialog answer(picture);
@@ -316,10 +429,13 @@ TEST_F(SessionLogTest, EveryViewModeToolObjectAndBackgroundLeavesNoOpenGLErrorIn
     EXPECT_GT(lvxtest::ReadWholeFile(picture).size(), 54u);
   }
   {
-    SCOPED_TRACE("closing the program");
+    SCOPED_TRACE("closing the program with every window open");
+    ExpectFloatingWindowsShown();
     lvxtest::CommandAction(*app, ID_APP_EXIT)->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(window->isVisible());
+    // What the program frees as it ends goes through GL too.
+    app.reset();
   }
   EXPECT_EQ(GLErrorLines(lvxtest::ReadDebugLog()), std::vector<std::string>{});
 }
