@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include "assets/MD2Animations.h"
@@ -69,12 +70,6 @@ void COGLMD2::LoadFromPak(COGLPakFile* pak, PakEntry* entry) {
   if (read.SourceFailed()) return;
   loaded = Adopt(read, readOk);
   SetNameFromPath(entryName);
-}
-
-bool COGLMD2::Read(std::FILE* source, std::int64_t base, std::int64_t modelSize) {
-  CMD2File read;
-  const bool readOk = read.ReadFromFile(source, base, modelSize);
-  return Adopt(read, readOk);
 }
 
 bool COGLMD2::ReadFromMemory(std::vector<std::uint8_t> bytes) {
@@ -231,7 +226,6 @@ void COGLMD2::Animate() {
 }
 
 void COGLMD2::FreeData() {
-  if (!loaded) return;
   frames = nullptr;
   frameCount = 0;
   glCommands = nullptr;

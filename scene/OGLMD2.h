@@ -4,7 +4,6 @@
 // one, its triangle list). Frames are grouped into named animations; the
 // current one plays by interpolating between two frames.
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,9 +29,6 @@ class COGLMD2 : public COGLObject {
   // The outcome of both loads is in loaded.
   void LoadFromFile(const std::string& path);
   void LoadFromPak(COGLPakFile* pak, PakEntry* entry);
-  // Reads the model of modelSize bytes that starts at base in file; the header
-  // is checked against those bytes before anything is kept.
-  bool Read(std::FILE* file, std::int64_t base, std::int64_t modelSize);
   // Reads the model from its bytes, taking them over or sharing them. Its
   // skins are looked for in folder when one is set first, else nowhere.
   bool ReadFromMemory(std::vector<std::uint8_t> bytes);

@@ -164,6 +164,15 @@ TEST_F(MD2SkinTest, AModelFromMemoryLooksForSkinsOnlyInTheFolderItIsGiven) {
   EXPECT_TRUE(unplaced.skins.empty());
   EXPECT_EQ(unplaced.texture, nullptr);
   EXPECT_EQ(lvxtest::MessageTexts(), Names{"Could not load textures for this model"});
+
+  // A second model read into the same object replaces the first, skins and
+  // animations alike, though nothing marked the first one loaded.
+  ASSERT_TRUE(placed.ReadFromMemory(lvxtest::TriangleModel().AddSkin("models/x/skin.png").Build()));
+  EXPECT_EQ(placed.skinNames, Names{"models/x/skin.png"});
+  EXPECT_EQ(placed.skinsFound, std::vector<bool>{true});
+  ASSERT_EQ(placed.skins.size(), 1u);
+  EXPECT_EQ(placed.texture, placed.skins[0].get());
+  EXPECT_EQ(placed.animations.size(), unplaced.animations.size());
 }
 
 }  // namespace
