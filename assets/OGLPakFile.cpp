@@ -9,6 +9,7 @@
 
 #include "assets/PakTree.h"
 #include "assets/ZipArchive.h"
+#include "assets/ZipLibrary.h"
 #include "core/FileExtension.h"
 #include "core/GLDiagnostics.h"
 #include "core/Hub.h"
@@ -90,6 +91,11 @@ bool COGLPakFile::OpenPak(std::FILE* file) {
 
 bool COGLPakFile::OpenZip() {
   std::string why;
+  // Without the library the archive may be sound: say so rather than call it broken.
+  if (LoadZipLibrary(why) == nullptr) {
+    AfxMessageBox("Cannot read pk3 (zip) archives: " + why);
+    return false;
+  }
   std::unique_ptr<CZipArchive> opened = CZipArchive::Open(path, why);
   if (opened == nullptr) {
     AfxMessageBox("Not a valid pk3 (zip) archive: " + why);
