@@ -55,8 +55,7 @@ void COGLMD2::LoadFromFile(const std::string& path) {
     AfxMessageBox(read.Error());
     return;
   }
-  const std::size_t slash = path.find_last_of("/\\");
-  folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  folder = FolderOf(path);
   loaded = Adopt(read, readOk);
   SetNameFromPath(path);
 }
