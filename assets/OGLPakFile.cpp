@@ -82,10 +82,8 @@ bool COGLPakFile::OpenPak(std::FILE* file) {
     return reject();
   }
   std::fclose(file);
-  std::free(directory);
-  directory = read;
-  entryCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(dirLength) / sizeof(PakEntry));
-  fileSize = size;
+  Adopt(read, static_cast<std::int32_t>(static_cast<std::uint32_t>(dirLength) / sizeof(PakEntry)),
+        size, nullptr);
   return true;
 }
 
@@ -105,12 +103,19 @@ bool COGLPakFile::OpenZip() {
   const std::size_t bytes = std::max<std::size_t>(1, entries.size() * sizeof(PakEntry));
   auto* read = static_cast<PakEntry*>(AllocOrAbort(bytes));
   if (!entries.empty()) std::memcpy(read, entries.data(), entries.size() * sizeof(PakEntry));
+  const std::int64_t size = opened->Size();
+  Adopt(read, static_cast<std::int32_t>(entries.size()), size, std::move(opened));
+  return true;
+}
+
+void COGLPakFile::Adopt(PakEntry* read, std::int32_t count, std::int64_t size,
+                        std::unique_ptr<CZipArchive> zip) {
   std::free(directory);
   directory = read;
-  entryCount = static_cast<std::int32_t>(entries.size());
-  fileSize = opened->Size();
-  zipArchive = std::move(opened);
-  return true;
+  entryCount = count;
+  fileSize = size;
+  zipArchive = std::move(zip);
+  self = std::make_shared<const COGLPakFile*>(this);
 }
 
 std::string_view COGLPakFile::NameOf(const PakEntry& entry) const {

@@ -55,6 +55,11 @@ class COGLPakFile {
  private:
   bool OpenPak(std::FILE* file);
   bool OpenZip();
+  // Takes over a directory that was read whole, in place of the one before,
+  // which nothing may read afterwards: not the old zip's names, nor a tree
+  // built from it.
+  void Adopt(PakEntry* read, std::int32_t count, std::int64_t size,
+             std::unique_ptr<CZipArchive> zip);
   CPakTree CollectModelFolders(bool stepProgress);
 
   // A zip archive's entries are read through it, inflated; null for a pak.

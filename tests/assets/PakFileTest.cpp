@@ -369,6 +369,29 @@ TEST_F(PakTreeTest, AFolderOpenedAfterItsArchiveWentShowsItsFoldersOnly) {
   EXPECT_EQ(tree.GetNextSiblingItem(b), nullptr);
 }
 
+// Opened again, the archive is wholly the new one: a pak after a pk3 keeps none
+// of the zip's names, and a tree built before no longer reads its entries.
+TEST_F(PakTreeTest, AnArchiveOpenedAgainLeavesNothingOfTheOldOneInUse) {
+  COGLPakFile archive;
+  ASSERT_TRUE(archive.Open(WritePk3(
+      "first", lvxtest::BuildZip({{"models/a/b/x.md2", {}}, {"models/a/x.md2", {}},
+                                  {"models/a/y.md2", {}}}))));
+  CTreeCtrl tree;
+  archive.BuildTree(&tree);
+  const std::vector<std::string> pak = {"models/p/x.md2", "models/p/y.md2", "readme.txt",
+                                        "models/q/z.md2", "pics/a.pcx"};
+  std::vector<PakItem> items;
+  for (const std::string& name : pak) items.push_back({name, {}});
+  ASSERT_TRUE(archive.Open(WritePak(items)));
+  EXPECT_EQ(EntryNames(archive), pak);
+  HTREEITEM a = tree.GetChildItem(TVI_ROOT);
+  ASSERT_NE(a, nullptr);
+  HTREEITEM b = tree.GetChildItem(a);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(tree.GetItemText(b), "b");
+  EXPECT_EQ(tree.GetNextSiblingItem(b), nullptr);
+}
+
 TEST_F(PakFileTest, BrokenPk3FilesAreRefusedWithAMessage) {
   const Bytes valid = lvxtest::BuildZip({{"models/a/x.md2", Bytes(100, 3)}});
   const std::size_t end = lvxtest::ZipEndRecord(valid);
