@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTest>
@@ -33,6 +34,7 @@
 #include "platform/TabCtrl.h"
 #include "platform/TreeCtrl.h"
 #include "scene/OGLLight.h"
+#include "scene/OGLMD2.h"
 #include "scene/OGLObject.h"
 #include "scene/OGLScene.h"
 #include "scene/SceneDialogTemplates.h"
@@ -47,6 +49,7 @@
 #include "tests/support/ZipBuilder.h"
 #include "ui/OGLProperties.h"
 #include "ui/light/OGLLightPropSheet.h"
+#include "ui/object/OGLObjectPageAnim.h"
 #include "ui/object/OGLObjectPropSheet.h"
 #include "ui/scene/OGLScenePropSheet.h"
 #include "view/OGLView.h"
@@ -141,23 +144,25 @@ class SessionLogTest : public lvxtest::FloatingWindowsTest {
     Draw();
   }
 
+  // The middle of the viewport in the view window's coordinates.
+  QPoint Centre(int index) const {
+    const COGLViewport* viewport = view->viewports[index];
+    return QPoint(viewport->x + viewport->width / 2,
+                  view->clientHeight - (viewport->y + viewport->height / 2));
+  }
+
   // A click of the select tool in the middle of the viewport makes it the
   // active one (and picks there).
   void Activate(int index) {
     Run(ID_TOOL_SELECT);
-    const COGLViewport* viewport = view->viewports[index];
-    QTest::mouseClick(view->Surface(), Qt::LeftButton, {},
-                      QPoint(viewport->x + viewport->width / 2,
-                             view->clientHeight - (viewport->y + viewport->height / 2)));
+    QTest::mouseClick(view->Surface(), Qt::LeftButton, {}, Centre(index));
     Draw();
     ASSERT_EQ(view->activeViewport, index);
   }
 
   // A drag in the active viewport with the button, across then down.
   void Drag(Qt::MouseButton button) {
-    const COGLViewport* viewport = view->viewports[view->activeViewport];
-    const QPoint from(viewport->x + viewport->width / 2,
-                      view->clientHeight - (viewport->y + viewport->height / 2));
+    const QPoint from = Centre(view->activeViewport);
     QTest::mousePress(view->Surface(), button, {}, from);
     QTest::mouseMove(view->Surface(), from + QPoint(6, 0));
     Draw();
@@ -297,6 +302,22 @@ TEST_F(SessionLogTest, EveryViewModeToolObjectAndBackgroundLeavesNoOpenGLErrorIn
     for (std::size_t i = 2; i < 5; ++i) EXPECT_NE(scene->objects[i]->texture, nullptr) << i;
   }
   {
+    SCOPED_TRACE("the sample model played from its Skin/Animation page");
+    auto* model = dynamic_cast<COGLMD2*>(scene->objects[0]);
+    ASSERT_NE(model, nullptr);
+    view->SetSelection(model);
+    Draw();
+    COGLObjectPropSheet& sheet = *frame->m_pPropertiesWnd->objectSheet;
+    ASSERT_TRUE(sheet.SetActivePage(&sheet.animPage));
+    ClickPageControl(sheet.animPage, IDC_ANIM_PLAY);
+    ASSERT_TRUE(model->animating);
+    // The program moves it on when idle; it plays on for the rest of the session.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      Draw();
+      return model->currentFrame > 1;
+    }));
+  }
+  {
     SCOPED_TRACE("the floating windows hidden and shown again");
     for (unsigned id : {ID_VIEW_PROPERTIES, ID_VIEW_SCENE_PROPERTIES, ID_VIEW_COLOR_PICKER}) {
       Run(id);
@@ -309,6 +330,24 @@ TEST_F(SessionLogTest, EveryViewModeToolObjectAndBackgroundLeavesNoOpenGLErrorIn
   {
     SCOPED_TRACE("one viewport: every draw mode and camera");
     Run(ID_VIEW_ONE_VIEWPORT);
+    {
+      SCOPED_TRACE("wireframe chosen from the viewport's context menu");
+      // A right click without motion opens it.
+      QTest::mouseClick(view->Surface(), Qt::RightButton, {}, Centre(0));
+      QApplication::processEvents();
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      QAction* displayAs = nullptr;
+      for (QAction* item : menu->actions())
+        if (item->menu() != nullptr && item->text().remove('&') == "Display as") displayAs = item;
+      ASSERT_NE(displayAs, nullptr);
+      lvxtest::ClickMenuItem(menu, displayAs);
+      ASSERT_TRUE(QTest::qWaitFor([displayAs] { return displayAs->menu()->isVisible(); }));
+      lvxtest::ClickMenuItem(displayAs->menu(), lvxtest::CommandAction(*app, ID_DISPLAY_WIREFRAME));
+      Draw();
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+      EXPECT_EQ(static_cast<COGLViewport3D*>(view->viewports[0])->drawMode, DRAW_WIREFRAME);
+    }
     EveryDrawMode();
     EveryCamera();
   }
