@@ -14,6 +14,33 @@ constexpr std::size_t kFirstIndexSize = 256;
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
+// Words are read with their first byte lowest.
+static_assert(std::endian::native == std::endian::little);
+
+std::uint64_t Word(const char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// 0x80 in each byte of word that is a separator, and nothing elsewhere (the
+// exact zero-byte test on word xor the separator in every byte).
+std::uint64_t SeparatorBytes(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const auto zeroBytes = [](std::uint64_t w) { return ~(((w & kLow7) + kLow7) | w | kLow7); };
+  return zeroBytes(word ^ (kOnes * '/')) | zeroBytes(word ^ (kOnes * '\\'));
+}
+
+// The first separator of name at index from or later; there is one before limit.
+std::size_t NextSeparator(std::string_view name, std::size_t from, std::size_t limit) {
+  for (; from + 8 <= limit; from += 8) {
+    const std::uint64_t marks = SeparatorBytes(Word(name.data() + from));
+    if (marks != 0) return from + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+  }
+  while (!IsSeparator(name[from])) ++from;
+  return from;
+}
+
 // Folder names are short: FNV-1a over their bytes, started from the parent.
 std::uint32_t ChildHash(std::size_t parent, std::string_view text) {
   std::uint64_t hash = 0xCBF29CE484222325ull ^ (parent * 0x9E3779B97F4A7C15ull);
@@ -26,12 +53,9 @@ std::size_t CommonPrefix(std::string_view a, std::string_view b) {
   const std::size_t limit = std::min(a.size(), b.size());
   std::size_t at = 0;
   for (; at + 8 <= limit; at += 8) {
-    std::uint64_t x = 0, y = 0;
-    std::memcpy(&x, a.data() + at, 8);
-    std::memcpy(&y, b.data() + at, 8);
+    const std::uint64_t x = Word(a.data() + at), y = Word(b.data() + at);
     if (x != y) {
-      // The first differing byte is the lowest one on a little-endian machine.
-      static_assert(std::endian::native == std::endian::little);
+      // The first differing byte is the lowest one.
       return at + static_cast<std::size_t>(std::countr_zero(x ^ y)) / 8;
     }
   }
@@ -40,9 +64,14 @@ std::size_t CommonPrefix(std::string_view a, std::string_view b) {
 }
 
 // Where the folders of a model name end: after its last separator past the
-// prefix, or at the prefix when it has none there.
+// prefix, or at the prefix when it has none there. Found a word at a time
+// from the end, as the file name is most of the bytes walked.
 std::size_t FolderEnd(std::string_view name) {
   std::size_t end = name.size();
+  for (; end >= kModelsPrefix + 8; end -= 8) {
+    const std::uint64_t marks = SeparatorBytes(Word(name.data() + end - 8));
+    if (marks != 0) return end - 8 + static_cast<std::size_t>(64 - std::countl_zero(marks)) / 8;
+  }
   while (end > kModelsPrefix && !IsSeparator(name[end - 1])) --end;
   return end;
 }
@@ -51,11 +80,6 @@ std::size_t FolderEnd(std::string_view name) {
 PakEntry* CPakTree::Node::FirstModel() const { return entry - firstModelBack; }
 
 CPakTree::CPakTree() : nodes(1), childIndex(kFirstIndexSize, IndexSlot{0, 0}) {}
-
-bool CPakTree::IsModelEntry(std::string_view name) {
-  // Both comparisons are exact and case-sensitive; there is no check for the dot.
-  return name.size() >= 5 && name.starts_with("model") && name.ends_with("md2");
-}
 
 bool CPakTree::IsModelInFolderOf(std::string_view name, std::string_view folderModel) {
   if (!IsModelEntry(name)) return false;
@@ -84,8 +108,7 @@ void CPakTree::AddModelPath(PakEntry* entry, std::string_view name) {
   lastPath.resize(shared);
   std::size_t parent = shared > 0 ? lastPath.back().node : kRoot;
   for (std::size_t p = shared > 0 ? lastPath.back().end + 1 : kModelsPrefix; p < folderEnd;) {
-    std::size_t end = p;
-    while (!IsSeparator(name[end])) ++end;
+    const std::size_t end = NextSeparator(name, p, folderEnd);
     parent = FindOrInsertChild(parent, name.substr(p, end - p));
     lastPath.push_back(PathFolder{end, parent});
     p = end + 1;

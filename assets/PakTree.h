@@ -29,7 +29,10 @@ class CPakTree {
   CPakTree();
 
   // True for a name that BuildTree adds: "model..." ending in "md2".
-  static bool IsModelEntry(std::string_view name);
+  // Both comparisons are exact and case-sensitive; there is no check for the dot.
+  static bool IsModelEntry(std::string_view name) {
+    return name.size() >= 5 && name.starts_with("model") && name.ends_with("md2");
+  }
   // True when name is a model entry that AddModelPath gives the same node as
   // folderModel, a model entry it gave a node.
   static bool IsModelInFolderOf(std::string_view name, std::string_view folderModel);

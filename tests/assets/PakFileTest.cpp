@@ -250,6 +250,21 @@ TEST_F(PakTreeTest, PathsThatComeBackToAFolderShareItsItem) {
                 std::string(43, 'n') + "=" + full);
 }
 
+// Names are scanned a word at a time: folder and file names of every length
+// put the separators at every place in a word.
+TEST_F(PakTreeTest, FolderAndFileNamesOfEveryLengthAreSplitAtTheirSeparators) {
+  for (std::size_t length = 3; length <= 20; ++length) {
+    const std::string folder(length, 'd'), file = std::string(length - 3, 'f') + "md2";
+    const std::string path = "models/" + folder + "\\c/" + file;
+    const std::string empty = "models/" + folder + "\\c//" + file;  // an empty last folder
+    COGLPakFile archive;
+    ASSERT_TRUE(archive.Open(WritePak({{path, {}}, {"models/" + file, {}}, {empty, {}}})));
+    CTreeCtrl tree;
+    archive.BuildTree(&tree);
+    EXPECT_EQ(Dump(archive, tree), folder + "=0 [c=" + path + " [=" + empty + "]]") << length;
+  }
+}
+
 TEST_F(PakTreeTest, BuildTreeRunsTheProgressDisplay) {
   std::vector<PakItem> items;
   for (int i = 0; i < 250; ++i)
