@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -362,6 +363,18 @@ TEST_F(SessionLogTest, EveryViewModeToolObjectAndBackgroundLeavesNoOpenGLErrorIn
     for (unsigned id : {ID_VIEWPORT_GRID, ID_VIEWPORT_AXIS_MARKERS, ID_VIEWPORT_HIGHLIGHT_SELECTED,
                         ID_VIEW_MOVE_FAST})
       Run(id);
+  }
+  {
+    SCOPED_TRACE("the scene window maximised and restored, its viewports laid out anew");
+    QMdiSubWindow* sceneWindow = frame->MdiArea()->subWindowList().value(0);
+    ASSERT_NE(sceneWindow, nullptr);
+    const int width = view->clientWidth;
+    sceneWindow->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->clientWidth > width; }));
+    Draw();
+    sceneWindow->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->clientWidth == width; }));
+    Draw();
   }
   {
     SCOPED_TRACE("each light and object type added");
