@@ -3,9 +3,9 @@
 #include <dlfcn.h>
 
 namespace {
-// The ABI of the zip.h this is built with (libzip 1.x), found where the
-// dynamic loader finds the program's own libraries.
-constexpr const char* kLibzip = "libzip.so.4";
+// The soname of the library built against, so of the zip.h it fits, found
+// where the dynamic loader finds the program's own libraries.
+constexpr const char* kLibzip = LVX_ZIP_SONAME;
 
 struct CLoaded {
   CZipLibrary functions{};

@@ -225,14 +225,14 @@ TEST(InfoJobTest, AZipLibraryThatCannotServeFailsThePk3AndSaysWhy) {
   ASSERT_NE(dladdr(reinterpret_cast<void*>(static_cast<double (*)(double)>(&::cos)), &maths), 0);
   const std::string folder = lvxtest::TempPath("not-libzip");
   std::filesystem::create_directories(folder);
-  std::filesystem::copy_file(maths.dli_fname, folder + "/libzip.so.4",
+  std::filesystem::copy_file(maths.dli_fname, folder + "/" LVX_ZIP_SONAME,
                              std::filesystem::copy_options::overwrite_existing);
   const std::string pk3 = lvxtest::WriteTempFile(
       "sound.pk3", lvxtest::BuildZip({{"models/a/tris.md2", lvxtest::TriangleModel().Build()}}));
   const RunResult run = Lumivex({"--info", Q(pk3)}, {{"LD_LIBRARY_PATH", Q(folder)}});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "file: " + pk3 + "\nstatus: failed\n");
-  EXPECT_NE(run.err.find("Cannot read pk3 (zip) archives: libzip.so.4 has no zip_open"),
+  EXPECT_NE(run.err.find("Cannot read pk3 (zip) archives: " LVX_ZIP_SONAME " has no zip_open"),
             std::string::npos)
       << run.err;
 }
