@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDropEvent>
 #include <QMainWindow>
 #include <QMdiSubWindow>
-#include <QMimeData>
 #include <QUrl>
 #include <filesystem>
 
@@ -18,6 +16,7 @@
 #include "tests/support/FileBuilders.h"
 #include "tests/support/MD2Builder.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UiDriver.h"
 #include "view/OGLView.h"
 
 namespace {
@@ -35,25 +34,6 @@ std::string ModelFile(const std::string& folder, bool skinned) {
   const std::string path = dir + "/tris.md2";
   lvxtest::WriteWholeFile(path, model.Build());
   return path;
-}
-
-QList<QUrl> LocalUrls(const std::vector<std::string>& paths) {
-  QList<QUrl> urls;
-  for (const std::string& path : paths) urls << QUrl::fromLocalFile(QString::fromStdString(path));
-  return urls;
-}
-
-// Drops urls on target as a file manager does; true when the drop was taken.
-bool Drop(QWidget* target, const QList<QUrl>& urls) {
-  QMimeData data;
-  data.setUrls(urls);
-  QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(target, &enter);
-  QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(target, &drop);
-  EXPECT_EQ(enter.isAccepted(), drop.isAccepted());
-  QCoreApplication::processEvents();  // the files open once the drop is over
-  return drop.isAccepted();
 }
 
 // Whether the program's main window and its scene window are on the screen.
@@ -121,14 +101,15 @@ TEST(OpenManyFilesTest, FilesDroppedOnEitherWindowOpenThroughTheFileRouting) {
   QWidget* sceneWindow = app->MainFrame()->Window()->findChild<QMdiSubWindow*>();
 
   // Folders, missing files and other URLs are no files to open.
-  const QList<QUrl> noFiles = LocalUrls({lvxtest::TempDir(), lvxtest::TempPath("gone.md2")})
-                              << QUrl(QStringLiteral("https://example.com/tris.md2"));
-  EXPECT_FALSE(Drop(mainWindow, noFiles));
-  EXPECT_FALSE(Drop(sceneWindow, noFiles));
+  const QList<QUrl> noFiles =
+      lvxtest::LocalUrls({lvxtest::TempDir(), lvxtest::TempPath("gone.md2")})
+      << QUrl(QStringLiteral("https://example.com/tris.md2"));
+  EXPECT_FALSE(lvxtest::Drop(mainWindow, noFiles));
+  EXPECT_FALSE(lvxtest::Drop(sceneWindow, noFiles));
   EXPECT_TRUE(view->scene->objects.empty());
 
   lvxtest::ClearMessages();
-  EXPECT_TRUE(Drop(mainWindow, LocalUrls({model, pak}) + noFiles));
+  EXPECT_TRUE(lvxtest::Drop(mainWindow, lvxtest::LocalUrls({model, pak}) + noFiles));
   ASSERT_EQ(view->scene->objects.size(), 1u);
   ASSERT_NE(view->scene->pakFile, nullptr);
   EXPECT_EQ(view->scene->pakFile->entryCount, 1);
@@ -138,7 +119,7 @@ TEST(OpenManyFilesTest, FilesDroppedOnEitherWindowOpenThroughTheFileRouting) {
   EXPECT_NE(lvxtest::MessageTexts()[0].find(model), std::string::npos);
 
   // The routing ignores the text file; the model opens a second time.
-  EXPECT_TRUE(Drop(sceneWindow, LocalUrls({notes, model})));
+  EXPECT_TRUE(lvxtest::Drop(sceneWindow, lvxtest::LocalUrls({notes, model})));
   EXPECT_EQ(view->scene->objects.size(), 2u);
 }
 

@@ -241,6 +241,7 @@ TEST_F(SessionLogTest, TheErrorLinesOfBothChecksAreFound) {
 TEST_F(SessionLogTest, EveryViewModeToolObjectAndBackgroundLeavesNoOpenGLErrorInTheLog) {
   ASSERT_EQ(DebugLogPath(), logPath);
   COGLScene* scene = view->scene;
+  std::size_t firstShape = 0;
   const std::string picture =
       lvxtest::WriteTempFile("picture.bmp", lvxtest::BuildBMP(64, 48, lvxtest::PatternPixel));
   {
@@ -301,6 +302,14 @@ TEST_F(SessionLogTest, EveryViewModeToolObjectAndBackgroundLeavesNoOpenGLErrorIn
     ASSERT_EQ(scene->objects.size(), 5u);
     // Each one wears the PNG skin from the archive.
     for (std::size_t i = 2; i < 5; ++i) EXPECT_NE(scene->objects[i]->texture, nullptr) << i;
+  }
+  {
+    SCOPED_TRACE("the sample model dropped on the scene window");
+    ASSERT_TRUE(lvxtest::Drop(frame->MdiArea()->subWindowList().value(0),
+                              lvxtest::LocalUrls({kSamples + "/rivet.md2"})));
+    Draw();
+    EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{});
+    ASSERT_EQ(scene->objects.size(), 6u);
   }
   {
     SCOPED_TRACE("the sample model played from its Skin/Animation page");
@@ -378,6 +387,7 @@ TEST_F(SessionLogTest, EveryViewModeToolObjectAndBackgroundLeavesNoOpenGLErrorIn
   }
   {
     SCOPED_TRACE("each light and object type added");
+    firstShape = scene->objects.size();
     for (int row = 0; row < 2; ++row) AddFromTypeList(ID_LIGHTS_ADD, IDC_LIGHT_TYPE_LIST, row);
     for (int row = 0; row < 4; ++row) AddFromTypeList(ID_OBJECTS_ADD, IDC_OBJECT_TYPE_LIST, row);
     EXPECT_EQ(scene->lights.size(), 3u);
@@ -386,7 +396,7 @@ TEST_F(SessionLogTest, EveryViewModeToolObjectAndBackgroundLeavesNoOpenGLErrorIn
       view->SetSelection(light);
       Draw();
     }
-    ASSERT_EQ(scene->objects.size(), 9u);
+    ASSERT_EQ(scene->objects.size(), firstShape + 4);
   }
   {
     SCOPED_TRACE("the property sheets' pages stepped through with Ctrl+Tab");
@@ -408,7 +418,7 @@ TEST_F(SessionLogTest, EveryViewModeToolObjectAndBackgroundLeavesNoOpenGLErrorIn
     ASSERT_TRUE(view->MakeCurrent());
     texture->LoadFromFile(picture);
     view->ReleaseCurrent();
-    COGLObject* plane = scene->objects[5];  // the first type in the list
+    COGLObject* plane = scene->objects[firstShape];  // the first type in the list
     plane->texture = texture;
     std::set<unsigned> dragged;
     for (int index : {0, 1}) {

@@ -4,9 +4,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 
@@ -59,6 +61,24 @@ void ClickListEntry(CListBox& list, const std::string& text) {
   const auto items = list.findItems(QString::fromStdString(text), Qt::MatchExactly);
   ASSERT_EQ(items.size(), 1) << text;
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(items[0]).center());
+}
+
+QList<QUrl> LocalUrls(const std::vector<std::string>& paths) {
+  QList<QUrl> urls;
+  for (const std::string& path : paths) urls << QUrl::fromLocalFile(QString::fromStdString(path));
+  return urls;
+}
+
+bool Drop(QWidget* target, const QList<QUrl>& urls) {
+  QMimeData data;
+  data.setUrls(urls);
+  QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &enter);
+  QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &drop);
+  EXPECT_EQ(enter.isAccepted(), drop.isAccepted());
+  QCoreApplication::processEvents();  // the files open once the drop is over
+  return drop.isAccepted();
 }
 
 }  // namespace lvxtest

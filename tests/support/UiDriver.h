@@ -1,9 +1,12 @@
 #pragma once
 // Driving the program's windows as a user does: menus of the menu bar opened
 // by a click on their title, items clicked, modal dialogs answered when they
-// open and their controls clicked.
+// open and their controls clicked, files dropped.
+#include <QList>
+#include <QUrl>
 #include <functional>
 #include <string>
+#include <vector>
 
 class CDialog;
 class CListBox;
@@ -11,6 +14,7 @@ class QAction;
 class QMainWindow;
 class QMenu;
 class QString;
+class QWidget;
 
 namespace lvxtest {
 
@@ -26,5 +30,10 @@ void WhenDialogOpens(std::function<void(CDialog*)> drive);
 void ClickControl(CDialog* dialog, int id);
 // Clicks the list's one entry with this text.
 void ClickListEntry(CListBox& list, const std::string& text);
+
+// The paths as local file URLs.
+QList<QUrl> LocalUrls(const std::vector<std::string>& paths);
+// Drops urls on target as a file manager does; true when the drop was taken.
+bool Drop(QWidget* target, const QList<QUrl>& urls);
 
 }  // namespace lvxtest
