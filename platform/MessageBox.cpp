@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -33,6 +34,18 @@ MessageSink SetMessageSink(MessageSink sink) {
   Sink() = std::move(sink);
   return previous;
 }
+
+CRepeatedMessageFilter::CRepeatedMessageFilter() {
+  previous = SetMessageSink([this](const std::string& text, unsigned type) -> int {
+    if ((type & 0xF) == MB_OK) {
+      if (std::find(shown.begin(), shown.end(), text) != shown.end()) return IDOK;
+      shown.push_back(text);
+    }
+    return previous ? previous(text, type) : Presenter()(text, type);
+  });
+}
+
+CRepeatedMessageFilter::~CRepeatedMessageFilter() { SetMessageSink(std::move(previous)); }
 
 CMessageBatch::CMessageBatch(std::size_t fileCount, Observer observer)
     : hold(fileCount > 1), observer(std::move(observer)) {

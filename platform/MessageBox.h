@@ -39,6 +39,21 @@ int ShowMessageBoxWindow(const std::string& text, unsigned type);
 // Returns the sink that was installed before.
 MessageSink SetMessageSink(MessageSink sink);
 
+// While it lives, a message with an OK button whose text was already shown
+// during its life is not shown again, so one file naming many broken parts
+// gives one box, not one per part. Questions always reach the user.
+class CRepeatedMessageFilter {
+ public:
+  CRepeatedMessageFilter();
+  ~CRepeatedMessageFilter();
+  CRepeatedMessageFilter(const CRepeatedMessageFilter&) = delete;
+  CRepeatedMessageFilter& operator=(const CRepeatedMessageFilter&) = delete;
+
+ private:
+  MessageSink previous;
+  std::vector<std::string> shown;
+};
+
 // The messages shown while a batch of files opens, kept under the name of the
 // file they came from. A batch of more than one file holds them back and shows
 // them once, together, from ShowGathered, instead of a box per file; a batch of

@@ -94,15 +94,19 @@ bool COGLMD2::Adopt(CMD2File& read, bool readOk, bool skinsHavePlace) {
   Hub().BeginProgress(
       static_cast<int>(std::min<std::int64_t>(std::int64_t{skinCount} + 3, INT_MAX)), "Loading...");
   Hub().StepProgress();
-  for (std::int32_t i = 0; i < skinCount; ++i) {
-    skinNames.push_back(file.SkinName(i));
-    if (skinsHavePlace) {
-      skinsFound.push_back(LoadSkin(skinNames.back()));
-    } else {
-      skinsFound.push_back(false);
-      skinFiles.emplace_back();
+  {
+    // A model may name hundreds of skins that all fail alike.
+    const CRepeatedMessageFilter oneBoxPerMessage;
+    for (std::int32_t i = 0; i < skinCount; ++i) {
+      skinNames.push_back(file.SkinName(i));
+      if (skinsHavePlace) {
+        skinsFound.push_back(LoadSkin(skinNames.back()));
+      } else {
+        skinsFound.push_back(false);
+        skinFiles.emplace_back();
+      }
+      Hub().StepProgress();
     }
-    Hub().StepProgress();
   }
   Hub().StepProgress();
   if (skins.empty())

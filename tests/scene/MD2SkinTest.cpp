@@ -175,4 +175,20 @@ TEST_F(MD2SkinTest, AModelFromMemoryLooksForSkinsOnlyInTheFolderItIsGiven) {
   EXPECT_EQ(placed.animations.size(), unplaced.animations.size());
 }
 
+TEST_F(MD2SkinTest, ManyFailingSkinsShowTheirMessageOnce) {
+  const std::string folder = Folder("many");
+  lvxtest::MD2Builder builder = lvxtest::TriangleModel();
+  for (int i = 0; i < 200; ++i) {
+    const std::string name = "bad" + std::to_string(i);
+    lvxtest::WriteWholeFile(folder + name + ".png", Bytes(5, 0));
+    builder.AddSkin(i % 2 == 0 ? "." + name : ".missing" + std::to_string(i));
+  }
+  lvxtest::WriteWholeFile(folder + "tris.md2", builder.Build());
+  COGLMD2 model;
+  model.LoadFromFile(folder + "tris.md2");
+  ASSERT_TRUE(model.loaded);
+  EXPECT_EQ(model.skinNames.size(), 200u);
+  EXPECT_EQ(lvxtest::MessageTexts(), Names{"Could not load Bitmap."});
+}
+
 }  // namespace
