@@ -21,7 +21,7 @@ chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime" LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb
 run_tests() {
   # Each test program starts an Xvfb of its own (tests/scripts/own_display.sh).
-  ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)" --timeout 300
+  ctest --test-dir "$1" --output-on-failure --parallel "${LVX_JOBS:-$(nproc)}" --timeout 300
 }
 run_tests "$build"
 # Leaks are checked in every test process that made no GL context (the test
