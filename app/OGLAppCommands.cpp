@@ -2,6 +2,8 @@
 // that stay disabled (scenes are never written), Print Setup, the recent files
 // and Exit.
 #include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QMainWindow>
 
 #include "app/AboutDlg.h"
@@ -48,23 +50,37 @@ void COGLApp::OnFilePrintSetup() { RunPrintSetupDialog(mainFrame ? mainFrame->Wi
 void COGLApp::OnOpenRecentFile(unsigned id) {
   const std::size_t index = id - ID_FILE_MRU_FILE1;
   // A copy: opening the file reorders the list.
-  if (index < recentFiles.Entries().size()) OpenDocumentFile(std::string(recentFiles.Entries()[index]));
+  if (index < recentFiles.Entries().size())
+    OpenDocumentFile(std::string(recentFiles.Entries()[index]));
 }
 
-// Each entry shows "&n path"; unused entries are hidden, and an empty list
-// shows one disabled "Recent File".
+namespace {
+// A long path is shortened in its middle, where the folders least worth
+// seeing are, so the menu keeps a sane width; an "&" shows as itself.
+QString RecentFileMenuText(std::size_t index, const QString& path) {
+  const QFontMetrics metrics(QApplication::font("QMenu"));
+  const QString shown = metrics.elidedText(path, Qt::ElideMiddle, metrics.averageCharWidth() * 64);
+  return QStringLiteral("&%1 %2").arg(index + 1).arg(QString(shown).replace('&', "&&"));
+}
+}  // namespace
+
+// Each entry shows "&n path", the whole path in its prompt; unused entries are
+// hidden, and an empty list shows one disabled "Recent File".
 void COGLApp::OnUpdateRecentFile(CCmdUI* ui) {
   const std::size_t index = ui->m_nID - ID_FILE_MRU_FILE1;
   const auto& entries = recentFiles.Entries();
   QAction* action = mainFrame ? mainFrame->Commands().Action(ui->m_nID) : nullptr;
   if (action == nullptr) return;
   if (index < entries.size()) {
-    action->setText(QStringLiteral("&%1 %2").arg(index + 1).arg(QString::fromStdString(entries[index])));
+    const QString path = QString::fromStdString(entries[index]);
+    action->setText(RecentFileMenuText(index, path));
+    action->setStatusTip(QStringLiteral("Open this file: %1").arg(path));
     action->setVisible(true);
     return;
   }
   ui->Enable(false);
   action->setText(QStringLiteral("Recent File"));
+  action->setStatusTip(QStringLiteral("Open this file"));
   action->setVisible(index == 0 && entries.empty());
 }
 

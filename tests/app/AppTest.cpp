@@ -13,9 +13,6 @@
 #include "assets/OGLPakFile.h"
 #include "platform/Profile.h"
 #include "scene/OGLMD2.h"
-#include "ui/OGLProperties.h"
-#include "ui/object/OGLObjectPageMain.h"
-#include "ui/object/OGLObjectPropSheet.h"
 #include "scene/OGLScene.h"
 #include "tests/support/AppStart.h"
 #include "tests/support/FileBuilders.h"
@@ -23,6 +20,9 @@
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/ZipBuilder.h"
+#include "ui/OGLProperties.h"
+#include "ui/object/OGLObjectPageMain.h"
+#include "ui/object/OGLObjectPropSheet.h"
 #include "view/OGLView.h"
 
 namespace {
@@ -68,9 +68,9 @@ TEST_F(AppTest, FilesOnTheCommandLineOpenInOrder) {
 // The colours of the screen's pixels under a widget, as the user sees it.
 QSet<QRgb> ScreenColours(const QWidget* widget) {
   const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-  const QImage shot =
-      QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-          .toImage();
+  const QImage shot = QGuiApplication::primaryScreen()
+                          ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                          .toImage();
   QSet<QRgb> colours;
   for (int y = 0; y < shot.height(); ++y)
     for (int x = 0; x < shot.width(); ++x) colours.insert(shot.pixel(x, y) & 0xffffff);
@@ -125,7 +125,8 @@ TEST_F(AppTest, TheRecentFileListReachesTheSettingsAfterTheFirstFrame) {
   auto app = Start({model});
   EXPECT_EQ(app->RecentFiles().Entries().front(), model);
   EXPECT_NE(GetProfileString("Recent File List", "File1"), model);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return GetProfileString("Recent File List", "File1") == model; }));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return GetProfileString("Recent File List", "File1") == model; }));
 }
 
 TEST_F(AppTest, TheFileMenuOpensListsRecentFilesAndExits) {
@@ -142,10 +143,10 @@ TEST_F(AppTest, TheFileMenuOpensListsRecentFilesAndExits) {
     texts << action->text();
     if (action->text().startsWith("&1")) recent = action;
   }
-  EXPECT_EQ(texts, (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S",
-                                "Save &As...", "Save Image...", "&Print...\tCtrl+P",
-                                "Print Pre&view", "P&rint Setup...",
-                                "&1 " + QString::fromStdString(model), "E&xit"}));
+  EXPECT_EQ(texts,
+            (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
+                         "Save Image...", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...",
+                         "&1 " + QString::fromStdString(model), "E&xit"}));
   // The recent entry opens the model a second time.
   ASSERT_NE(recent, nullptr);
   recent->trigger();
@@ -153,6 +154,37 @@ TEST_F(AppTest, TheFileMenuOpensListsRecentFilesAndExits) {
   // Exit closes the main window.
   file->actions().back()->trigger();
   EXPECT_FALSE(app->MainFrame()->Window()->isVisible());
+}
+
+TEST_F(AppTest, RecentPathsShowTheirAmpersandsAndLongOnesAreShortenedInTheMiddle) {
+  const std::string ampersand = ModelFile("tris.md2", "R&D");
+  const std::string longPath =
+      ModelFile("tris.md2", std::string(200, 'd') + "/" + std::string(200, 'e'));
+  auto app = Start({longPath, ampersand});
+  QMenu* file = app->MainFrame()->Window()->menuBar()->actions().value(0)->menu();
+  ASSERT_NE(file, nullptr);
+  emit file->aboutToShow();
+  auto entry = [&](const QString& prefix) -> QAction* {
+    for (QAction* action : file->actions())
+      if (action->isVisible() && action->text().startsWith(prefix)) return action;
+    return nullptr;
+  };
+  QAction* first = entry("&1 ");
+  QAction* second = entry("&2 ");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(first->text(), "&1 " + QString::fromStdString(ampersand).replace("&", "&&"));
+  EXPECT_EQ(first->statusTip(), "Open this file: " + QString::fromStdString(ampersand));
+  // The long one keeps its start and its file name, loses its middle, and the
+  // prompt still names it whole.
+  const QString shortened = second->text();
+  EXPECT_LT(shortened.size(), 100);
+  EXPECT_TRUE(shortened.startsWith("&2 " + QString::fromStdString(longPath).left(8)))
+      << shortened.toStdString();
+  EXPECT_TRUE(shortened.endsWith("tris.md2")) << shortened.toStdString();
+  EXPECT_TRUE(shortened.contains(QChar(0x2026)));
+  EXPECT_EQ(second->statusTip(), "Open this file: " + QString::fromStdString(longPath));
+  EXPECT_LT(file->sizeHint().width(), app->MainFrame()->Window()->screen()->geometry().width() / 2);
 }
 
 TEST_F(AppTest, FileOpenAsksForAModelOrArchiveAndOpensTheChoice) {
