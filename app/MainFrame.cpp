@@ -28,8 +28,8 @@ std::unique_ptr<CWaitCursor>& ProgressCursor() {
 }  // namespace
 
 std::string ModePaneText(int mode) {
-  static const char* const kNames[] = {"Move", "Rotate",        "Scale",         "Pan",
-                                       "Orbit", "Zoom",         "Select",        "Texture Move",
+  static const char* const kNames[] = {"Move",          "Rotate",         "Scale",  "Pan",
+                                       "Orbit",         "Zoom",           "Select", "Texture Move",
                                        "Texture Scale", "Texture Rotate", "FOV"};
   if (mode < 0 || mode >= static_cast<int>(std::size(kNames))) return {};
   return kNames[mode];
@@ -44,6 +44,7 @@ CMainFrame::~CMainFrame() { EndProgress(); }
 
 bool CMainFrame::OnCreate() {
   toolBar = std::make_unique<CToolBar>(Window(), AFX_IDW_TOOLBAR);
+  toolBar->SetWindowText("Toolbar");
   const bool loaded = toolBar->LoadToolBar(
       MainToolBarButtons(), [this](unsigned id) { return Commands().Action(id); }, &ToolBarImage);
   if (!loaded || !StatusBar().SetIndicators(MainStatusIndicators())) return false;
@@ -95,8 +96,7 @@ void CMainFrame::ShowScreenButtonImages() {
 void CMainFrame::UpdateStatusPanes(const COGLView* view) {
   if (view == nullptr || PreviewView() != nullptr) return;
   const int pane = StatusBar().CommandToIndex(ID_INDICATOR_MODE);
-  if (const std::string text = ModePaneText(view->toolMode); !text.empty())
-    SetPaneText(pane, text);
+  if (const std::string text = ModePaneText(view->toolMode); !text.empty()) SetPaneText(pane, text);
 }
 
 void CMainFrame::OnPaletteChanged() {

@@ -32,6 +32,10 @@ bool CToolBar::LoadToolBar(std::span<const ToolBarButton> buttons, const ActionF
   return true;
 }
 
+void CToolBar::SetWindowText(const std::string& title) {
+  bar->setWindowTitle(QString::fromStdString(title));
+}
+
 unsigned CToolBar::GetItemID(int index) const {
   return index >= 0 && index < GetCount() ? items[index].id : 0;
 }

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -36,6 +37,8 @@ class CToolBar {
   bool DeleteButton(int index);
   // Gives the button at index, which shows command, another image.
   void SetButtonInfo(int index, unsigned id, int image);
+  // The title names the bar where it is listed, as in the frame's context menu.
+  void SetWindowText(const std::string& title);
   QToolBar* Bar() const { return bar; }
   unsigned Id() const { return id; }
 
