@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -130,7 +131,20 @@ void CMDIFrameWnd::SetPreviewMode(bool entering, CPrintPreviewState* state) {
     for (const QPointer<QWidget>& popup : state->hiddenPopups)
       if (popup) popup->show();
     state->hiddenPopups.clear();
+    RestoreMaximisedChild();
   }
+}
+
+// Hidden with the area or without the menu bar, a maximised window gave its
+// controls in the menu bar and its part of the caption away; maximising it
+// again, once both are back, returns them.
+void CMDIFrameWnd::RestoreMaximisedChild() {
+  if (central->currentWidget() != mdiArea || !window->menuBar()->isVisibleTo(window.get())) return;
+  for (QMdiSubWindow* child : mdiArea->subWindowList())
+    if (child->isMaximized()) {
+      child->showNormal();
+      child->showMaximized();
+    }
 }
 
 void CMDIFrameWnd::ShowPreview(std::unique_ptr<CPreviewView> newPreview) {
@@ -144,6 +158,7 @@ void CMDIFrameWnd::ShowPreview(std::unique_ptr<CPreviewView> newPreview) {
 void CMDIFrameWnd::EndPreview() {
   if (!preview) return;
   central->setCurrentWidget(mdiArea);
+  RestoreMaximisedChild();
   central->removeWidget(preview.get());
   preview->hide();
   // The preview may be ending from one of its own buttons.

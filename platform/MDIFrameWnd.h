@@ -64,6 +64,8 @@ class CMDIFrameWnd : public CCmdTarget {
   virtual bool OnClose();
 
  private:
+  void RestoreMaximisedChild();
+
   std::unique_ptr<QMainWindow> window;
   std::unique_ptr<CCommandRouter> commands;
   QStackedWidget* central;

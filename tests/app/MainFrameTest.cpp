@@ -73,13 +73,30 @@ TEST_F(MainFrameTest, ToolBarKeepsSeventeenButtonsInResourceOrder) {
   const CToolBar& bar = *frame->ToolBar();
   std::vector<unsigned> ids;
   for (int i = 0; i < bar.GetCount(); ++i) ids.push_back(bar.GetItemID(i));
-  const std::vector<unsigned> expected = {
-      ID_SCENE_CLEAR,   ID_FILE_OPEN,         ID_FILE_SAVE,           0,
-      ID_TOOL_SELECT,   ID_TOOL_MOVE,         ID_TOOL_ROTATE,         ID_TOOL_SCALE,
-      0,                ID_TOOL_TEXTURE_MOVE, ID_TOOL_TEXTURE_ROTATE, ID_TOOL_TEXTURE_SCALE,
-      0,                ID_TOOL_PAN,          ID_TOOL_ORBIT,          ID_TOOL_ZOOM,
-      ID_TOOL_FOV,      0,                    ID_AXIS_X,              ID_AXIS_Y,
-      ID_AXIS_Z,        0,                    0,                      0};
+  const std::vector<unsigned> expected = {ID_SCENE_CLEAR,
+                                          ID_FILE_OPEN,
+                                          ID_FILE_SAVE,
+                                          0,
+                                          ID_TOOL_SELECT,
+                                          ID_TOOL_MOVE,
+                                          ID_TOOL_ROTATE,
+                                          ID_TOOL_SCALE,
+                                          0,
+                                          ID_TOOL_TEXTURE_MOVE,
+                                          ID_TOOL_TEXTURE_ROTATE,
+                                          ID_TOOL_TEXTURE_SCALE,
+                                          0,
+                                          ID_TOOL_PAN,
+                                          ID_TOOL_ORBIT,
+                                          ID_TOOL_ZOOM,
+                                          ID_TOOL_FOV,
+                                          0,
+                                          ID_AXIS_X,
+                                          ID_AXIS_Y,
+                                          ID_AXIS_Z,
+                                          0,
+                                          0,
+                                          0};
   EXPECT_EQ(ids, expected);
   EXPECT_EQ(bar.GetItemImage(bar.CommandToIndex(ID_TOOL_FOV)), 13);
   EXPECT_EQ(bar.Bar()->allowedAreas(), Qt::AllToolBarAreas);
@@ -205,6 +222,12 @@ TEST_F(MainFrameTest, ViewMenuTogglesTheBarsWithCheckMarks) {
   Action(ID_VIEW_STATUS_BAR)->trigger();
   EXPECT_TRUE(frame->ToolBar()->Bar()->isVisible());
   EXPECT_TRUE(window->statusBar()->isVisible());
+  // The frame's context menu names the bar by its title.
+  std::unique_ptr<QMenu> context(window->createPopupMenu());
+  ASSERT_NE(context, nullptr);
+  QStringList entries;
+  for (QAction* action : context->actions()) entries << action->text();
+  EXPECT_EQ(entries, QStringList{"Toolbar"});
 }
 
 TEST_F(MainFrameTest, SceneWindowCannotBeClosedAndMinimisedDisablesExport) {
@@ -233,9 +256,9 @@ TEST_F(MainFrameTest, SceneWindowCannotBeClosedAndMinimisedDisablesExport) {
   const QRect box = scene->style()->subControlRect(QStyle::CC_TitleBar, &caption,
                                                    QStyle::SC_TitleBarCloseButton, scene);
   ASSERT_FALSE(box.isEmpty());
-  EXPECT_NE(scene->style()->hitTestComplexControl(QStyle::CC_TitleBar, &caption, box.center(),
-                                                  scene),
-            QStyle::SC_TitleBarCloseButton);
+  EXPECT_NE(
+      scene->style()->hitTestComplexControl(QStyle::CC_TitleBar, &caption, box.center(), scene),
+      QStyle::SC_TitleBarCloseButton);
   EXPECT_NE(scene->style(), window->style());
 
   scene->showMinimized();
@@ -257,8 +280,8 @@ TEST_F(MainFrameTest, AMaximisedSceneWindowKeepsItsCloseBoxGreyedInTheMenuBar) {
   ASSERT_TRUE(controls->isVisible());
   QStyleOptionComplex option;
   option.initFrom(controls);
-  option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton |
-                       QStyle::SC_MdiCloseButton;
+  option.subControls =
+      QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
   option.activeSubControls = QStyle::SC_None;
   QStyle* style = controls->style();
   const QRect box =
@@ -307,6 +330,38 @@ TEST_F(MainFrameTest, PrintPreviewHidesTheFrameAndClosingEndsItFirst) {
   EXPECT_EQ(Action(ID_FILE_OPEN)->shortcut(), QKeySequence("Ctrl+O"));
   EXPECT_FALSE(floating.isHidden());
   EXPECT_TRUE(closedWindow.isHidden());
+}
+
+TEST_F(MainFrameTest, AMaximisedSceneWindowComesBackAsItWasAfterThePreview) {
+  QMdiSubWindow* scene = SceneWindow();
+  scene->showMaximized();
+  const QString caption = window->windowTitle();
+  ASSERT_TRUE(caption.endsWith(" - [Scene]")) << caption.toStdString();
+  const QRect filled = scene->geometry();
+  for (bool escape : {true, false}) {
+    ASSERT_TRUE(frame->Commands().Execute(ID_FILE_PRINT_PREVIEW));
+    ASSERT_NE(frame->PreviewView(), nullptr);
+    if (escape) {
+      window->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+      QTest::keyClick(window, Qt::Key_Escape);
+    } else {
+      auto* close = frame->PreviewView()->findChild<QPushButton*>("previewClose");
+      ASSERT_NE(close, nullptr);
+      QTest::mouseClick(close, Qt::LeftButton);
+    }
+    ASSERT_EQ(frame->PreviewView(), nullptr);
+    EXPECT_TRUE(scene->isMaximized()) << escape;
+    EXPECT_EQ(scene->geometry(), filled) << escape;
+    EXPECT_EQ(window->windowTitle(), caption) << escape;
+    QWidget* controls = window->menuBar()->cornerWidget(Qt::TopRightCorner);
+    ASSERT_NE(controls, nullptr);
+    EXPECT_TRUE(controls->isVisible()) << escape;
+    QWidget* systemMenu = window->menuBar()->cornerWidget(Qt::TopLeftCorner);
+    ASSERT_NE(systemMenu, nullptr);
+    EXPECT_TRUE(systemMenu->isVisible()) << escape;
+  }
+  scene->showNormal();
 }
 
 TEST_F(MainFrameTest, APreviewOfOnePageOffersNoOtherPage) {
