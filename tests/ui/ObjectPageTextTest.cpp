@@ -38,16 +38,18 @@ class ObjectPageTextTest : public lvxtest::ObjectPageTest<COGLObjectPageText> {
   }
 };
 
-TEST_F(ObjectPageTextTest, ShowsTheTextItsFontAndItsDepthWithoutRewritingIt) {
+TEST_F(ObjectPageTextTest, ShowsTheTextItsFontAndTheDepthItShowsAndKeeps) {
   COGLText* text = ShowText("Hello", "Liberation Serif", 0.333f);
   EXPECT_EQ(page.object, text);
   EXPECT_EQ(Edit(IDC_TEXT_TEXT)->GetWindowText(), "Hello");
   EXPECT_EQ(Edit(IDC_TEXT_EXTRUDE)->GetWindowText(), "0.33");
   ASSERT_NE(Fonts()->GetCurSel(), CB_ERR);
   EXPECT_EQ(Fonts()->GetLBText(Fonts()->GetCurSel()), "Liberation Serif");
-  // Showing the object does not write the rounded depth back.
-  EXPECT_EQ(text->extrusion, 0.333f);
-  EXPECT_EQ(pageHub.invalidations, 0);
+  EXPECT_FALSE(page.IsDlgButtonChecked(IDC_TEXT_ITALIC));
+  // The rounded depth shown is written back and the letters rebuilt.
+  EXPECT_EQ(text->extrusion, 0.33f);
+  EXPECT_EQ(text->extents[2], 0.33f);
+  EXPECT_FLOAT_EQ(text->centringOffset[2], 0.5f * 0.33f);
 
   // Only outline fonts are listed, each with its family's record.
   ASSERT_GT(Fonts()->GetCount(), 0);
@@ -147,7 +149,22 @@ TEST_F(ObjectPageTextTest, ChoosingAFontAndItalicRebuildTheText) {
   EXPECT_EQ(text->font.lfItalic, 1);
   Click(IDC_TEXT_ITALIC);
   EXPECT_EQ(text->font.lfItalic, 0);
-  EXPECT_EQ(pageHub.invalidations, 3);
+  EXPECT_EQ(pageHub.invalidations, 4);  // the show wrote the depth back
+}
+
+TEST_F(ObjectPageTextTest, AnItalicTextShowsItsItalicAndKeepsItThroughAnotherFace) {
+  auto* italic = new COGLText("Lean", "Liberation Sans", 0.5f);
+  italic->font.lfItalic = 1;
+  Show(italic);
+  EXPECT_TRUE(page.IsDlgButtonChecked(IDC_TEXT_ITALIC));
+  const int mono = Fonts()->FindStringExact("Liberation Mono");
+  ASSERT_NE(mono, CB_ERR);
+  Choose(IDC_TEXT_FONT, mono);
+  EXPECT_EQ(italic->font.lfFaceName, "Liberation Mono");
+  EXPECT_EQ(italic->font.lfItalic, 1);
+  // An upright text shown next unticks the box.
+  ShowText("Up", "Liberation Sans", 0.5f);
+  EXPECT_FALSE(page.IsDlgButtonChecked(IDC_TEXT_ITALIC));
 }
 
 TEST_F(ObjectPageTextTest, AFontGoneSinceTheListWasFilledFallsBackAsTheTextObjectDoes) {

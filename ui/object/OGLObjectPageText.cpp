@@ -90,14 +90,17 @@ void COGLObjectPageText::SetView(COGLView* newView) {
   if (GetSafeHwnd() == nullptr) return;
   object = view ? dynamic_cast<COGLText*>(view->selectedItem) : nullptr;
   if (object == nullptr) return;
-  // Loading shows the object as it is: the rounded extrusion shown is not
-  // written back, so showing a depth of 0.333 keeps it.
-  const CReloadScope scope(*this);
-  FontCombo()->SetCurSel(FontCombo()->FindString(object->font.lfFaceName));
-  TextEdit()->setText(FromCodePage1252(object->text));
-  char extrusion[64];
-  std::snprintf(extrusion, sizeof extrusion, "%.2f", object->extrusion);
-  SetDlgItemText(IDC_TEXT_EXTRUDE, extrusion);
+  {
+    const CReloadScope scope(*this);
+    FontCombo()->SetCurSel(FontCombo()->FindString(object->font.lfFaceName));
+    TextEdit()->setText(FromCodePage1252(object->text));
+    CheckDlgButton(IDC_TEXT_ITALIC, object->font.lfItalic != 0);
+    char extrusion[64];
+    std::snprintf(extrusion, sizeof extrusion, "%.2f", object->extrusion);
+    SetDlgItemText(IDC_TEXT_EXTRUDE, extrusion);
+  }
+  // The depth shown is the depth kept: 0.333 is shown and stored as 0.33.
+  OnEditChange(IDC_TEXT_EXTRUDE);
   Invalidate();
 }
 
@@ -130,8 +133,11 @@ void COGLObjectPageText::OnSelChange(int id) {
   const LOGFONT* chosen = ChosenFont();
   if (chosen == nullptr) return;
   Invalidate();
+  // Another face keeps the italic the box shows.
+  LOGFONT font = *chosen;
+  font.lfItalic = IsDlgButtonChecked(IDC_TEXT_ITALIC) ? 1 : 0;
   ChangeText([&] {
-    object->SetFont(*chosen);
+    object->SetFont(font);
     object->Rebuild();
   });
 }
