@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
+
+#include "core/FileExtension.h"
 
 namespace {
 bool ParseInt(const std::string& text, int& value) {
@@ -25,25 +28,35 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
+// One channel: "0.25" (with a decimal point) is a fraction 0..1, "64" a byte
+// 0..255. Signs, exponents and names such as "inf" are neither.
+bool ParseChannel(const std::string& text, bool& fraction, float& value) {
+  const auto point = text.find('.');
+  fraction = point != std::string::npos;
+  const bool digitsOnly = !text.empty() && text != "." &&
+                          text.find_first_not_of("0123456789.") == std::string::npos &&
+                          (!fraction || text.find('.', point + 1) == std::string::npos);
+  if (!digitsOnly) return false;
+  value = std::strtof(text.c_str(), nullptr);
+  if (fraction) return value <= 1.0f;
+  if (value > 255.0f) return false;
+  value /= 255.0f;
+  return true;
+}
+
 bool ParseColour(const std::string& text, float rgb[3]) {
   std::stringstream stream(text);
   std::string part;
   int count = 0;
+  bool firstFraction = false;
   while (std::getline(stream, part, ',')) {
-    if (count == 3) return false;
-    char* end = nullptr;
-    const float value = std::strtof(part.c_str(), &end);
-    if (part.empty() || *end != '\0') return false;
-    // Either 0..1 floats or 0..255 bytes.
-    rgb[count++] = value;
+    bool fraction = false;
+    if (count == 3 || !ParseChannel(part, fraction, rgb[count])) return false;
+    if (count == 0) firstFraction = fraction;
+    if (fraction != firstFraction) return false;
+    ++count;
   }
-  if (count != 3) return false;
-  const bool bytes = rgb[0] > 1.0f || rgb[1] > 1.0f || rgb[2] > 1.0f;
-  for (int i = 0; i < 3; ++i) {
-    if (bytes) rgb[i] /= 255.0f;
-    if (!(rgb[i] >= 0.0f && rgb[i] <= 1.0f)) return false;
-  }
-  return true;
+  return count == 3 && text.back() != ',';
 }
 
 bool ParseDrawMode(const std::string& text, int& mode) {
@@ -60,6 +73,52 @@ bool ParseDrawMode(const std::string& text, int& mode) {
   return true;
 }
 
+bool IsPictureFormat(const std::string& extension) {
+  const auto& formats = RenderPictureExtensions();
+  return std::find(formats.begin(), formats.end(), extension) != formats.end();
+}
+
+// "a, b or c"
+std::string ListOf(const std::vector<std::string>& items) {
+  std::string list;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) list += i + 1 == items.size() ? " or " : ", ";
+    list += items[i];
+  }
+  return list;
+}
+
+// The jobs an option belongs to; the window takes none of them.
+std::vector<CCommandLine::Mode> JobsOf(const std::string& option) {
+  if (option == "--json") return {CCommandLine::Info};
+  if (option == "--entry") return {CCommandLine::Info, CCommandLine::Render};
+  return {CCommandLine::Render};
+}
+
+std::string JobName(CCommandLine::Mode mode) {
+  switch (mode) {
+    case CCommandLine::Info:
+      return "--info";
+    case CCommandLine::Render:
+      return "--render";
+    default:
+      return "the window";
+  }
+}
+
+// Why the first option given that the job does not take is wrong; empty when
+// every option applies.
+std::string OptionOutOfPlace(CCommandLine::Mode mode, const std::vector<std::string>& given) {
+  for (const std::string& option : given) {
+    const std::vector<CCommandLine::Mode> jobs = JobsOf(option);
+    if (std::find(jobs.begin(), jobs.end(), mode) != jobs.end()) continue;
+    std::vector<std::string> names;
+    for (const CCommandLine::Mode job : jobs) names.push_back(JobName(job));
+    return option + " does not apply to " + JobName(mode) + "; it goes with " + ListOf(names);
+  }
+  return {};
+}
+
 CCommandLine Fail(const std::string& why) {
   CCommandLine line;
   line.mode = CCommandLine::Error;
@@ -68,9 +127,16 @@ CCommandLine Fail(const std::string& why) {
 }
 }  // namespace
 
+const std::vector<std::string>& RenderPictureExtensions() {
+  static const std::vector<std::string> extensions = {".png", ".jpg", ".jpeg",
+                                                      ".bmp", ".tga", ".webp"};
+  return extensions;
+}
+
 CCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CCommandLine line;
   bool optionsEnded = false;
+  std::vector<std::string> given;  // the job options named, in order
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& arg = arguments[i];
     auto value = [&](std::string& into) {
@@ -85,23 +151,31 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     std::string v;
     if (arg == "--") {
       optionsEnded = true;
-    } else if (arg == "--help" || arg == "-h") {
+      continue;
+    }
+    if (arg == "--help" || arg == "-h") {
       line.mode = CCommandLine::Help;
       return line;
-    } else if (arg == "--version") {
+    }
+    if (arg == "--version") {
       line.mode = CCommandLine::Version;
       return line;
-    } else if (arg == "--info") {
-      line.mode = CCommandLine::Info;
-    } else if (arg == "--render") {
-      line.mode = CCommandLine::Render;
-    } else if (arg == "--json") {
+    }
+    if (arg == "--info" || arg == "--render") {
+      const CCommandLine::Mode job = arg == "--info" ? CCommandLine::Info : CCommandLine::Render;
+      if (line.mode != CCommandLine::Gui && line.mode != job)
+        return Fail("--info and --render are two jobs; give one of them");
+      line.mode = job;
+      continue;
+    }
+    given.push_back(arg);
+    if (arg == "--json") {
       line.json = true;
     } else if (arg == "--entry") {
       if (!value(v) || v.empty()) return Fail("--entry needs the path of an archive entry");
       line.entries.push_back(v);
     } else if (arg == "--out") {
-      if (!value(line.out)) return Fail("--out needs a file name");
+      if (!value(line.out) || line.out.empty()) return Fail("--out needs a file name");
     } else if (arg == "--size") {
       if (!value(v) || !ParseSize(v, line.width, line.height))
         return Fail("--size needs WIDTHxHEIGHT between 1x1 and 8192x8192");
@@ -117,32 +191,44 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.fit = true;
     } else if (arg == "--background") {
       if (!value(v) || !ParseColour(v, line.background))
-        return Fail("--background needs R,G,B (0..1 or 0..255)");
+        return Fail(
+            "--background needs R,G,B as three whole numbers 0..255 (like 255,128,0) or three "
+            "decimals 0..1 (like 1.0,0.5,0.0)");
       line.backgroundSet = true;
     } else {
       return Fail("unknown option " + arg);
     }
   }
+  if (const std::string why = OptionOutOfPlace(line.mode, given); !why.empty()) return Fail(why);
   if (line.mode == CCommandLine::Info && line.files.empty())
     return Fail("--info needs at least one file");
-  if (line.json && line.mode != CCommandLine::Info) return Fail("--json goes with --info");
   if (!line.entries.empty()) {
-    if (line.mode != CCommandLine::Info && line.mode != CCommandLine::Render)
-      return Fail("--entry goes with --info or --render");
     if (line.files.size() != 1) return Fail("--entry needs exactly one archive");
     if (line.mode == CCommandLine::Render && line.entries.size() != 1)
       return Fail("--render draws one --entry");
   }
   if (line.mode == CCommandLine::Render) {
     if (line.files.size() != 1) return Fail("--render needs exactly one model file");
+    const std::string kind = LowerExtension(line.files.front());
+    if (line.entries.empty() && (kind == ".pak" || kind == ".pk3"))
+      return Fail(line.files.front() +
+                  " is an archive: name a model in it with --entry PATH; lumivex --info " +
+                  line.files.front() + " lists its models");
     if (line.out.empty()) return Fail("--render needs --out PICTURE");
+    if (!IsPictureFormat(LowerExtension(line.out)))
+      return Fail("--out " + line.out + ": the picture's name must end in " +
+                  ListOf(RenderPictureExtensions()));
   }
   return line;
 }
 
+std::string UsageErrorLine(const std::string& reason) {
+  return "lumivex: " + reason + " (see lumivex --help)\n";
+}
+
 std::string CommandLineUsage() {
   return "Usage:\n"
-         "  lumivex [FILE...]            start and open each .md2 or .pak file\n"
+         "  lumivex [FILE...]            start and open each .md2, .pak or .pk3 file\n"
          "  lumivex --info [--json] FILE...\n"
          "                               print what the loaders read, one key: value per line\n"
          "                               (or one JSON document)\n"
@@ -150,9 +236,16 @@ std::string CommandLineUsage() {
          "                               the same of entries inside a .pak or .pk3\n"
          "  lumivex --render FILE --out PICTURE [--size WxH] [--anim NAME] [--frame N]\n"
          "          [--mode shaded|flat|wireframe|points] [--background R,G,B] [--fit]\n"
-         "                               draw the model off screen into a .bmp or .png;\n"
-         "                               --fit frames the model to fill the picture\n"
+         "                               draw the model off screen into a picture whose\n"
+         "                               format its name gives: .png, .jpg, .jpeg, .bmp, .tga\n"
+         "                               or .webp; --fit frames the model to fill the picture\n"
          "  lumivex --render ARCHIVE --entry PATH --out PICTURE [...]\n"
          "                               draw a model inside a .pak or .pk3 with its skins\n"
-         "  lumivex --help | --version\n";
+         "  lumivex --help | --version\n"
+         "\n"
+         "--anim names an animation without regard to case; --frame counts from 0 within it.\n"
+         "--background R,G,B: three whole numbers 0..255 (255,128,0) or three decimals 0..1\n"
+         "(1.0,0.5,0.0); a value with a decimal point is a decimal.\n"
+         "Exit status: 0 done, 1 a file could not be read or written, 2 a bad command line,\n"
+         "3 the program's window part is missing or broken.\n";
 }

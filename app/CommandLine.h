@@ -27,3 +27,8 @@ struct CCommandLine {
 
 CCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 std::string CommandLineUsage();
+// What a bad command line prints on standard error: the reason on one line,
+// pointing to --help.
+std::string UsageErrorLine(const std::string& reason);
+// The extensions --render writes, with their dot: each names its format.
+const std::vector<std::string>& RenderPictureExtensions();

@@ -21,6 +21,7 @@ class CHeadlessSession {
   // standard error) when no rendering context can be had.
   bool CreateView();
   COGLView* View() const { return view.get(); }
+  CConsoleMessages& Messages() { return messages; }
 
  private:
   CConsoleMessages messages;

@@ -44,11 +44,13 @@ struct CFileFacts {
   std::string entry;  // the archive entry read; empty for a file of its own
   // Nothing when the file could not be read.
   std::variant<std::monostate, CModelFacts, CArchiveFacts, CPictureFacts> facts;
+  std::string error;  // why the file could not be read
 
   bool Loaded() const { return facts.index() != 0; }
 };
 
-// One block of lines, from "file: PATH" to "status: ok|failed".
+// One block of lines, from "file: PATH" to "status: ok|failed"; a failed
+// block says why in "error: MESSAGE".
 void WriteInfoText(const CFileFacts& file, std::ostream& out);
 // An array with one object per file, the keys of the text form; animations,
 // skins and folders as arrays.

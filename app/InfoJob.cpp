@@ -96,8 +96,7 @@ void ReadArchive(const std::string& path, CFileFacts& file) {
         for (const std::size_t node : nodes) {
           const CPakTree::Node& item = folders.At(node);
           const std::string folder = prefix + item.text;
-          if (item.entry != nullptr)
-            facts.folders.push_back({folder, pak.EntryName(*item.entry)});
+          if (item.entry != nullptr) facts.folders.push_back({folder, pak.EntryName(*item.entry)});
           walk(item.children, folder + "/");
         }
       };
@@ -109,12 +108,21 @@ void KeepPicture(const std::optional<CPictureFacts>& facts, CFileFacts& file) {
   if (facts) file.facts = *facts;
 }
 
-CFileFacts ReadFile(const std::string& path, const CPictureReaders* pictures) {
-  CFileFacts file{path, {}, {}};
+// A block that failed says why: the first message about it, or, when the
+// reader said nothing, that it could not be read.
+void NoteFailure(CFileFacts& file, const std::string& firstMessage) {
+  if (file.Loaded()) return;
+  file.error = firstMessage.empty() ? "could not be read" : firstMessage;
+}
+
+CFileFacts ReadFile(const std::string& path, const CPictureReaders* pictures,
+                    CConsoleMessages& messages) {
+  CFileFacts file{path, {}, {}, {}};
+  messages.SetSubject(path);
   const std::string extension = LowerExtension(path);
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error))
-    std::cerr << "Error opening file\n";
+    AfxMessageBox("Error opening file");
   else if (extension == ".md2")
     ReadModel(path, file);
   else if (extension == ".pak" || extension == ".pk3")
@@ -122,29 +130,39 @@ CFileFacts ReadFile(const std::string& path, const CPictureReaders* pictures) {
   else if (pictures != nullptr && COGLImage::IsPictureExtension(extension))
     KeepPicture(pictures->file(path), file);
   else
-    std::cerr << "lumivex: " << path << ": not a model, archive or picture\n";
+    AfxMessageBox("not a model, archive or picture");
+  NoteFailure(file, messages.FirstMessage());
   return file;
+}
+
+void ReadEntry(COGLPakFile& pak, const PakEntry& entry, const CPictureReaders* pictures,
+               CFileFacts& file) {
+  const std::string extension = LowerExtension(file.entry);
+  if (extension == ".md2")
+    ReadEntryModel(pak, entry, file);
+  else if (pictures != nullptr && COGLImage::IsPictureExtension(extension))
+    KeepPicture(pictures->entry(pak, entry, extension), file);
+  else
+    AfxMessageBox("not a model or picture");
 }
 
 // The entries named on the command line, each read from the one archive.
 std::vector<CFileFacts> ReadEntries(const std::string& path, const std::vector<std::string>& names,
-                                    const CPictureReaders* pictures) {
+                                    const CPictureReaders* pictures, CConsoleMessages& messages) {
   std::vector<CFileFacts> files;
   COGLPakFile pak;
+  messages.SetSubject(path);
   const bool opened = pak.Open(path);
+  const std::string archiveError = messages.FirstMessage();
   for (const std::string& name : names) {
-    CFileFacts& file = files.emplace_back(CFileFacts{path, name, {}});
-    if (!opened) continue;
-    PakEntry* entry = FindNamedEntry(pak, name);
-    const std::string extension = LowerExtension(name);
-    if (entry == nullptr) continue;
-    if (extension == ".md2") {
-      ReadEntryModel(pak, *entry, file);
-    } else if (pictures != nullptr && COGLImage::IsPictureExtension(extension)) {
-      KeepPicture(pictures->entry(pak, *entry, extension), file);
-    } else {
-      std::cerr << "lumivex: " << name << ": not a model or picture\n";
+    CFileFacts& file = files.emplace_back(CFileFacts{path, name, {}, {}});
+    if (!opened) {
+      NoteFailure(file, archiveError);
+      continue;
     }
+    messages.SetSubject(path, name);
+    if (PakEntry* entry = FindNamedEntry(pak, name)) ReadEntry(pak, *entry, pictures, file);
+    NoteFailure(file, messages.FirstMessage());
   }
   return files;
 }
@@ -164,20 +182,22 @@ int RunInfoJob(int& argc, char** argv, const CCommandLine& line, const CPictureR
   CConsoleMessages messages;
   std::optional<QCoreApplication> application;
   if (pictures != nullptr) application.emplace(argc, argv);
-  return WriteInfo(line, std::cout, pictures);
+  return WriteInfo(line, std::cout, pictures, messages);
 }
 
-int WriteInfo(const CCommandLine& line, std::ostream& out, const CPictureReaders* pictures) {
+int WriteInfo(const CCommandLine& line, std::ostream& out, const CPictureReaders* pictures,
+              CConsoleMessages& messages) {
   std::vector<CFileFacts> files;
   const auto print = [&](const CFileFacts& file) {
     // Text goes out file by file, so each block meets its loader's messages.
     if (!line.json) WriteInfoText(file, out);
   };
   if (!line.entries.empty()) {
-    files = ReadEntries(line.files.front(), line.entries, pictures);
+    files = ReadEntries(line.files.front(), line.entries, pictures, messages);
     for (const CFileFacts& file : files) print(file);
   } else {
-    for (const std::string& path : line.files) print(files.emplace_back(ReadFile(path, pictures)));
+    for (const std::string& path : line.files)
+      print(files.emplace_back(ReadFile(path, pictures, messages)));
   }
   if (line.json) out << InfoJson(files);
   out.flush();

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 
+class CConsoleMessages;
 struct CPictureReaders;
 
 // lumivex --info: one block of "key: value" lines per file, opened by
@@ -10,7 +11,8 @@ struct CPictureReaders;
 // the pictures named; null where the decoders are not linked, for a line that
 // names none (NamesPictures).
 int RunInfoJob(int& argc, char** argv, const CCommandLine& line, const CPictureReaders* pictures);
-// The same into out (tests); the session must already exist.
-int WriteInfo(const CCommandLine& line, std::ostream& out, const CPictureReaders* pictures);
+// The same into out, with the messages about each file through messages.
+int WriteInfo(const CCommandLine& line, std::ostream& out, const CPictureReaders* pictures,
+              CConsoleMessages& messages);
 // True when the files (or the entries) named include a picture.
 bool NamesPictures(const CCommandLine& line);

@@ -52,6 +52,7 @@ std::string InfoJson(const std::vector<CFileFacts>& files) {
     QJsonObject object{{"file", Text(file.file)}};
     if (!file.entry.empty()) object["entry"] = Text(file.entry);
     std::visit(CJsonWriter{object}, file.facts);
+    if (!file.Loaded()) object["error"] = Text(file.error);
     object["status"] = file.Loaded() ? "ok" : "failed";
     array.append(object);
   }

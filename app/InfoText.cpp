@@ -36,5 +36,6 @@ void WriteInfoText(const CFileFacts& file, std::ostream& out) {
   out << "file: " << file.file << "\n";
   if (!file.entry.empty()) out << "entry: " << file.entry << "\n";
   std::visit(CTextWriter{out}, file.facts);
+  if (!file.Loaded()) out << "error: " << file.error << "\n";
   out << "status: " << (file.Loaded() ? "ok" : "failed") << "\n";
 }

@@ -1,17 +1,27 @@
 #include "app/PictureWriter.h"
 
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <cstdio>
-#include <unistd.h>
 
 #include "assets/OGLImage.h"
 #include "core/FileExtension.h"
 #include "platform/DIBitmapImage.h"
 
 namespace {
+// The Qt writer of the format an extension names; empty for BMP and TGA,
+// which are written here.
+QByteArray QtFormat(const std::string& extension) {
+  if (extension == ".png") return "png";
+  if (extension == ".jpg" || extension == ".jpeg") return "jpeg";
+  if (extension == ".webp") return "webp";
+  return {};
+}
+
 bool WriteBMPTo(int fd, int width, int height, const std::uint8_t* bits) {
   const int own = ::dup(fd);
   if (own < 0) return false;
@@ -29,24 +39,55 @@ bool WriteBMPTo(int fd, int width, int height, const std::uint8_t* bits) {
   return std::fclose(file) == 0 && written;
 }
 
-bool WritePNGTo(QFileDevice& file, int width, int height, const std::uint8_t* bits) {
+// Uncompressed true-colour TGA 2.0, bottom row first like the bits themselves.
+QByteArray EncodeTGA(int width, int height, const std::uint8_t* bits) {
+  if (bits == nullptr || width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) return {};
+  // No id, no colour map, type 2; origin, size, 24 bits, bottom-left first.
+  QByteArray bytes(18, '\0');
+  bytes[2] = 2;
+  bytes[12] = static_cast<char>(width & 0xFF);
+  bytes[13] = static_cast<char>(width >> 8);
+  bytes[14] = static_cast<char>(height & 0xFF);
+  bytes[15] = static_cast<char>(height >> 8);
+  bytes[16] = 24;
+  const int rowBytes = COGLImage::RowBytes(width);
+  for (int y = 0; y < height; ++y)
+    bytes.append(reinterpret_cast<const char*>(bits) + static_cast<std::ptrdiff_t>(y) * rowBytes,
+                 width * 3);
+  // The version 2 footer, without which some readers (Qt's among them) refuse it.
+  bytes.append(8, '\0');
+  bytes.append("TRUEVISION-XFILE.", 18);
+  return bytes;
+}
+
+// The encoders do not see a device's write errors, so they encode into memory
+// and the bytes are written and flushed here, where failures show.
+QByteArray Encode(const std::string& extension, int width, int height, const std::uint8_t* bits) {
+  if (extension == ".tga") return EncodeTGA(width, height, bits);
   const QImage image = DIBitsToImage(width, height, bits);
-  if (image.isNull()) return false;
-  // The PNG encoder does not see a device's write errors, so it encodes into
-  // memory and the bytes are written and flushed here, where failures show.
+  if (image.isNull()) return {};
   QByteArray bytes;
   QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly) || !QImageWriter(&buffer, "png").write(image)) return false;
-  return file.write(bytes) == bytes.size() && file.flush();
+  if (!buffer.open(QIODevice::WriteOnly) ||
+      !QImageWriter(&buffer, QtFormat(extension)).write(image))
+    return {};
+  return bytes;
+}
+
+bool WriteTo(QFileDevice& file, const std::string& extension, int width, int height,
+             const std::uint8_t* bits) {
+  if (extension != ".tga" && QtFormat(extension).isEmpty())
+    return WriteBMPTo(file.handle(), width, height, bits);
+  const QByteArray bytes = Encode(extension, width, height, bits);
+  return !bytes.isEmpty() && file.write(bytes) == bytes.size() && file.flush();
 }
 
 // A device or pipe cannot be replaced by a renamed file: it is written in place.
-PictureWrite WriteInPlace(const std::string& path, int width, int height,
-                          const std::uint8_t* bits, bool png) {
+PictureWrite WriteInPlace(const std::string& path, const std::string& extension, int width,
+                          int height, const std::uint8_t* bits) {
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return PictureWrite::OpenFailed;
-  const bool written =
-      png ? WritePNGTo(file, width, height, bits) : WriteBMPTo(file.handle(), width, height, bits);
+  const bool written = WriteTo(file, extension, width, height, bits);
   file.close();
   return written && file.error() == QFileDevice::NoError ? PictureWrite::Written
                                                          : PictureWrite::WriteFailed;
@@ -55,18 +96,21 @@ PictureWrite WriteInPlace(const std::string& path, int width, int height,
 
 PictureWrite WritePictureFile(const std::string& path, int width, int height,
                               const std::uint8_t* bits) {
-  const bool png = LowerExtension(path) == ".png";
+  const std::string extension = LowerExtension(path);
   const QFileInfo target(QString::fromStdString(path));
   if (target.exists() && !target.isFile() && !target.isDir())
-    return WriteInPlace(path, width, height, bits, png);
+    return WriteInPlace(path, extension, width, height, bits);
   QSaveFile file(target.filePath());
   if (!file.open(QIODevice::WriteOnly)) return PictureWrite::OpenFailed;
-  const bool written =
-      png ? WritePNGTo(file, width, height, bits) : WriteBMPTo(file.handle(), width, height, bits);
-  if (!written) {
+  if (!WriteTo(file, extension, width, height, bits)) {
     file.cancelWriting();
     file.commit();  // removes the temporary file
     return PictureWrite::WriteFailed;
   }
   return file.commit() ? PictureWrite::Written : PictureWrite::WriteFailed;
+}
+
+bool CanWritePictureFormat(const std::string& path) {
+  const QByteArray format = QtFormat(LowerExtension(path));
+  return format.isEmpty() || QImageWriter::supportedImageFormats().contains(format);
 }

@@ -1,13 +1,13 @@
 #include "app/RenderJob.h"
 
-#include <QImage>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 
 #include "app/ArchiveEntry.h"
 #include "app/HeadlessSession.h"
-#include "assets/OGLImage.h"
+#include "app/PictureWriter.h"
 #include "assets/OGLPakFile.h"
 #include "core/FileExtension.h"
 #include "scene/OGLMD2.h"
@@ -18,44 +18,47 @@
 #include "view/OGLViewport.h"
 
 namespace {
-bool WritePicture(const std::string& path, int width, int height,
-                  const std::vector<std::uint8_t>& bits) {
-  if (LowerExtension(path) == ".png") {
-    const int rowBytes = COGLImage::RowBytes(width);
-    QImage image(bits.data(), width, height, rowBytes, QImage::Format_BGR888);
-    return image.mirrored(false, true).save(QString::fromStdString(path), "PNG");
-  }
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  bool written = true;
-  try {
-    WriteBMP(width, height, bits.data(), file);
-  } catch (const CFileException&) {
-    written = false;
-  }
-  return std::fclose(file) == 0 && written;
+constexpr int kUsageError = 2;
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
 }
 
-// Chooses the animation and frame the job asked for; false when the name is
-// not one of the model's animations.
-bool PoseModel(COGLMD2& model, const CCommandLine& line) {
+std::string AnimationNames(const COGLMD2& model) {
+  std::string names;
+  for (const auto& animation : model.animations)
+    names += (names.empty() ? "" : ", ") + animation->name;
+  return names;
+}
+
+// Chooses the animation and frame the job asked for. Empty when the model has
+// them, else why the command line asks for what the model lacks.
+std::string PoseModel(COGLMD2& model, const CCommandLine& line) {
+  const std::string& path = line.files.front();
   if (!line.animation.empty()) {
-    auto found = std::find_if(model.animations.begin(), model.animations.end(),
-                              [&](const auto& a) { return a->name == line.animation; });
-    if (found == model.animations.end()) {
-      std::fprintf(stderr, "lumivex: the model has no animation \"%s\"\n", line.animation.c_str());
-      return false;
-    }
+    auto found = std::find_if(model.animations.begin(), model.animations.end(), [&](const auto& a) {
+      return SameNameIgnoringCase(a->name, line.animation);
+    });
+    if (found == model.animations.end())
+      return path + " has no animation \"" + line.animation + "\"; its animations are " +
+             AnimationNames(model);
     model.SetAnimation(found->get());
   }
-  if (line.frame >= 0 && model.currentAnimation != nullptr) {
-    const int last = std::max(0, static_cast<int>(model.currentAnimation->frameCount) - 1);
-    const int frame = std::min(line.frame, last);
-    model.framePosition = static_cast<float>(frame);
-    model.currentFrame = model.nextFrame = frame;
-    model.fraction = 0.0f;
+  if (line.frame < 0) return {};
+  const COGLMD2Animation* animation = model.currentAnimation;
+  const int count = animation == nullptr ? 1 : std::max(1, static_cast<int>(animation->frameCount));
+  if (line.frame >= count) {
+    const std::string of = line.animation.empty() ? "the model" : "\"" + animation->name + "\"";
+    return "--frame " + std::to_string(line.frame) + " is past the end: " + of +
+           (count == 1 ? " has only frame 0" : " has frames 0 to " + std::to_string(count - 1));
   }
-  return true;
+  model.framePosition = static_cast<float>(line.frame);
+  model.currentFrame = model.nextFrame = line.frame;
+  model.fraction = 0.0f;
+  return {};
 }
 
 // The model file, or the entry of the archive; an archive stays open in the
@@ -87,10 +90,38 @@ void FitModel(const COGLMD2& model, COGLViewport3D& viewport, const CCommandLine
   viewport.zNear = fit.zNear;
   viewport.zFar = fit.zFar;
 }
+
+// Poses the model, draws it and writes the picture; the exit status.
+int DrawModel(COGLView& view, COGLMD2& model, COGLViewport3D& perspective, const CCommandLine& line,
+              CConsoleMessages& messages) {
+  if (const std::string misfit = PoseModel(model, line); !misfit.empty()) {
+    std::fputs(UsageErrorLine(misfit).c_str(), stderr);
+    return kUsageError;
+  }
+  if (line.fit) FitModel(model, perspective, line);
+  messages.SetSubject(line.out);
+  std::vector<std::uint8_t> bits;
+  if (!view.RenderToImage(line.width, line.height, bits)) {
+    messages.Say("the picture could not be drawn off screen");
+    return 1;
+  }
+  if (WritePictureFile(line.out, line.width, line.height, bits.data()) != PictureWrite::Written) {
+    messages.Say("could not write the picture");
+    return 1;
+  }
+  return 0;
+}
 }  // namespace
 
 int RunRenderJob(int& argc, char** argv, const CCommandLine& line) {
   CHeadlessSession session(argc, argv);
+  if (!CanWritePictureFormat(line.out)) {
+    std::fputs(UsageErrorLine("this system cannot write " + LowerExtension(line.out) +
+                              " pictures (its Qt image plugin is missing)")
+                   .c_str(),
+               stderr);
+    return kUsageError;
+  }
   if (!session.CreateView()) return 1;
   COGLView* view = session.View();
   auto* perspective = dynamic_cast<COGLViewport3D*>(view->viewports[0]);
@@ -104,21 +135,14 @@ int RunRenderJob(int& argc, char** argv, const CCommandLine& line) {
     std::copy(line.background, line.background + 3, view->scene->backgroundColor);
 
   int status = 1;
+  CConsoleMessages& messages = session.Messages();
+  messages.SetSubject(line.files.front(), line.entries.empty() ? "" : line.entries.front());
   if (LoadRequestedModel(*view, line)) {
     view->SetSelection(nullptr);
     // Like a saved image, the picture shows the scene without light markers.
     view->scene->HideLightMarkers();
-    auto* model = dynamic_cast<COGLMD2*>(view->scene->objects.back());
-    std::vector<std::uint8_t> bits;
-    if (model != nullptr && PoseModel(*model, line)) {
-      if (line.fit) FitModel(*model, *perspective, line);
-      if (!view->RenderToImage(line.width, line.height, bits))
-        std::fprintf(stderr, "lumivex: the picture could not be drawn off screen\n");
-      else if (!WritePicture(line.out, line.width, line.height, bits))
-        std::fprintf(stderr, "lumivex: could not write %s\n", line.out.c_str());
-      else
-        status = 0;
-    }
+    if (auto* model = dynamic_cast<COGLMD2*>(view->scene->objects.back()))
+      status = DrawModel(*view, *model, *perspective, line, messages);
   }
   perspective->showGrid = grid;
   perspective->showAxis = axis;

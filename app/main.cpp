@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
       std::puts("lumivex 1.0.0");
       return 0;
     case CCommandLine::Error:
-      std::fprintf(stderr, "lumivex: %s\n%s", line.error.c_str(), CommandLineUsage().c_str());
+      std::fputs(UsageErrorLine(line.error).c_str(), stderr);
       return 2;
     case CCommandLine::Info:
       // The picture decoders live in the window module.

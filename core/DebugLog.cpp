@@ -12,6 +12,7 @@ namespace {
 struct DebugLogState {
   std::string path;
   bool started = false;
+  DebugLogWriter redirect = nullptr;
 };
 
 DebugLogState& LogState() {
@@ -52,12 +53,15 @@ bool StartLog() {
 }  // namespace
 
 void WriteDebugLog(const std::string& text) {
+  if (LogState().redirect != nullptr) return LogState().redirect(text);
   if (!LogState().started && !StartLog()) return;
   std::FILE* file = std::fopen(LogState().path.c_str(), "a+");
   if (file == nullptr) return;
   std::fputs(text.c_str(), file);
   std::fclose(file);
 }
+
+void RedirectDebugLog(DebugLogWriter writer) { LogState().redirect = writer; }
 
 void SetDebugLogPath(const std::string& path) {
   LogState().path = path;

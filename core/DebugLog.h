@@ -12,6 +12,12 @@ void WriteDebugLog(const std::string& text);
 void* AllocOrAbort(std::size_t size);
 [[noreturn]] void FatalMessage(const std::string& text);
 
+// While set, the log's lines go to writer instead of the file, which is then
+// neither started afresh nor written: a command-line job run beside the window
+// leaves the window's log alone. Null restores the file.
+using DebugLogWriter = void (*)(const std::string& text);
+void RedirectDebugLog(DebugLogWriter writer);
+
 // Puts the log elsewhere and starts it afresh with the next line (tests). The
 // environment variable LVX_DEBUG_LOG does the same at the first write.
 void SetDebugLogPath(const std::string& path);

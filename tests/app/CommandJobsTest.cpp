@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,7 +10,6 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
-#include <dlfcn.h>
 #include <filesystem>
 #include <regex>
 
@@ -199,6 +199,26 @@ TEST(InfoJobTest, LoadsNoWindowPlatformNorGLDriverAndLeavesTheDebugLogAlone) {
   EXPECT_EQ(lvxtest::ReadWholeFile(log), (lvxtest::Bytes{'o', 'l', 'd'}));
 }
 
+// A job run beside the window neither restarts nor writes the window's log:
+// what it would log goes to standard error.
+TEST(InfoJobTest, JobsReportOnStandardErrorAndLeaveTheWindowsLogAlone) {
+  const lvxtest::Bytes model = lvxtest::ReadWholeFile(LVX_SAMPLES_DIR "/rivet.md2");
+  const std::string pk3 = lvxtest::WriteTempFile(
+      "climbing.pk3", lvxtest::BuildZip({{"models/a/tris.md2", model}, {"../up.md2", model}}));
+  const std::string log = lvxtest::WriteTempFile("window-log.txt", {'o', 'l', 'd'});
+  const QStringList jobs[] = {{"--info", Q(pk3)},
+                              {"--render", Q(pk3), "--entry", "models/a/tris.md2", "--out",
+                               Q(lvxtest::TempPath("up.png"))}};
+  for (const QStringList& job : jobs) {
+    SCOPED_TRACE(job.first().toStdString());
+    const RunResult run = Lumivex(job, {{"LVX_DEBUG_LOG", Q(log)}});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("lumivex: pk3: entry \"../up.md2\" left out"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(lvxtest::ReadWholeFile(log), (lvxtest::Bytes{'o', 'l', 'd'}));
+  }
+}
+
 TEST(InfoJobTest, EntriesAndJsonLoadNoWindowPlatformEither) {
   const std::string pk3 = lvxtest::WriteTempFile(
       "quiet.pk3",
@@ -231,10 +251,9 @@ TEST(InfoJobTest, AZipLibraryThatCannotServeFailsThePk3AndSaysWhy) {
       "sound.pk3", lvxtest::BuildZip({{"models/a/tris.md2", lvxtest::TriangleModel().Build()}}));
   const RunResult run = Lumivex({"--info", Q(pk3)}, {{"LD_LIBRARY_PATH", Q(folder)}});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "file: " + pk3 + "\nstatus: failed\n");
-  EXPECT_NE(run.err.find("Cannot read pk3 (zip) archives: " LVX_ZIP_SONAME " has no zip_open"),
-            std::string::npos)
-      << run.err;
+  const std::string why = "Cannot read pk3 (zip) archives: " LVX_ZIP_SONAME " has no zip_open";
+  EXPECT_EQ(run.out, "file: " + pk3 + "\nerror: " + why + "\nstatus: failed\n");
+  EXPECT_NE(run.err.find("lumivex: " + pk3 + ": " + why), std::string::npos) << run.err;
 }
 
 TEST(InfoJobTest, SaysWhichSkinsAreMissing) {
@@ -337,8 +356,8 @@ TEST(InfoJobTest, EntriesOfPakAndPk3ArchivesPrintTheirBlocks) {
                                    "models/a/skin.png", "--entry", "models/gone.md2"});
     // One entry is missing: the others are still read, and the job fails.
     EXPECT_EQ(run.status, 1) << archive;
-    EXPECT_NE(run.err.find(archive + " has no entry \"models/gone.md2\""), std::string::npos)
-        << run.err;
+    EXPECT_EQ(run.err,
+              "lumivex: " + archive + ": models/gone.md2: the archive has no such entry\n");
     EXPECT_EQ(run.out, "file: " + archive +
                            "\n"
                            "entry: models/a/tris.md2\n"
@@ -364,13 +383,16 @@ TEST(InfoJobTest, EntriesOfPakAndPk3ArchivesPrintTheirBlocks) {
                            archive +
                            "\n"
                            "entry: models/gone.md2\n"
+                           "error: the archive has no such entry\n"
                            "status: failed\n");
   }
   const std::string broken = lvxtest::WriteTempFile("entries_not_a_zip.pk3", lvxtest::Bytes(99, 1));
   const RunResult run = Lumivex({"--info", Q(broken), "--entry", "models/a/tris.md2"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("Not a valid pk3 (zip) archive"), std::string::npos) << run.err;
-  EXPECT_EQ(run.out, "file: " + broken + "\nentry: models/a/tris.md2\nstatus: failed\n");
+  const std::string why = "Not a valid pk3 (zip) archive: Not a zip archive";
+  EXPECT_EQ(run.err, "lumivex: " + broken + ": " + why + "\n");
+  EXPECT_EQ(run.out,
+            "file: " + broken + "\nentry: models/a/tris.md2\nerror: " + why + "\nstatus: failed\n");
 }
 
 TEST(InfoJobTest, JsonHoldsTheFactsOfTheTextFormInArrays) {
@@ -401,7 +423,7 @@ TEST(InfoJobTest, JsonHoldsTheFactsOfTheTextFormInArrays) {
     {"file": ")" + pak + R"(", "type": "archive", "entries": 2,
      "folders": [{"folder": "a", "entry": "models/a/x.md2"}], "status": "ok"},
     {"file": ")" + bmp + R"(", "type": "picture", "size": "10x6", "status": "ok"},
-    {"file": ")" + gone + R"(", "status": "failed"}
+    {"file": ")" + gone + R"(", "error": "Error opening file", "status": "failed"}
   ])";
   EXPECT_EQ(printed, QJsonDocument::fromJson(QByteArray::fromStdString(expected))) << run.out;
 
@@ -446,19 +468,23 @@ TEST(InfoJobTest, BrokenAndLyingFilesExitOneWithTheLoadersMessage) {
     const std::string path = lvxtest::WriteTempFile(c.name, c.bytes);
     const RunResult run = Lumivex({"--info", Q(path)});
     EXPECT_EQ(run.status, 1) << c.name << ": " << run.err;
-    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+    // Each message on a line of its own that names the file; the block says why.
+    const std::string line = c.message.empty() ? "" : "\nlumivex: " + path + ": " + c.message;
+    EXPECT_NE(("\n" + run.err).find(line), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_NE(run.out.find("error: " + c.message), std::string::npos) << c.name << run.out;
     EXPECT_NE(run.out.find("status: failed"), std::string::npos) << c.name;
     // The same file must not bring --render down either.
     if (c.name.rfind("md2", 0) == 0) {
       const RunResult render =
           Lumivex({"--render", Q(path), "--out", Q(lvxtest::TempPath("x.bmp"))});
       EXPECT_EQ(render.status, 1) << c.name << ": " << render.err;
-      EXPECT_NE(render.err.find(c.message), std::string::npos) << c.name;
+      EXPECT_NE(("\n" + render.err).find(line), std::string::npos) << c.name << render.err;
     }
   }
-  const RunResult missing = Lumivex({"--info", Q(lvxtest::TempPath("gone.md2"))});
+  const std::string gone = lvxtest::TempPath("gone.md2");
+  const RunResult missing = Lumivex({"--info", Q(gone)});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_NE(missing.err.find("Error opening file"), std::string::npos);
+  EXPECT_EQ(missing.err, "lumivex: " + gone + ": Error opening file\n");
 }
 
 TEST(RenderJobTest, DrawsTheSampleIntoAPictureOfTheRequestedSize) {
@@ -511,23 +537,101 @@ TEST(RenderJobTest, DrawsAModelInsideAnArchiveWithTheSkinsFromThere) {
   const RunResult missing =
       Lumivex({"--render", Q(pk3), "--entry", "models/rivet/gone.md2", "--out", Q(out)});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_NE(missing.err.find(pk3 + " has no entry \"models/rivet/gone.md2\""), std::string::npos)
-      << missing.err;
+  EXPECT_EQ(missing.err,
+            "lumivex: " + pk3 + ": models/rivet/gone.md2: the archive has no such entry\n");
   EXPECT_FALSE(std::filesystem::exists(out));
 }
 
-TEST(RenderJobTest, UnknownAnimationAndUnwritablePictureFail) {
+// What the model lacks is a usage error that says what it has; the picture
+// is not written.
+TEST(RenderJobTest, AnimationsAndFramesTheModelLacksAreUsageErrors) {
   const std::string model = ModelWithSkin("posed", false);
-  const RunResult noAnimation =
-      Lumivex({"--render", Q(model), "--out", Q(lvxtest::TempPath("a.bmp")), "--anim", "fly"});
-  EXPECT_EQ(noAnimation.status, 1);
-  EXPECT_NE(noAnimation.err.find("no animation \"fly\""), std::string::npos);
-  const RunResult unwritable =
-      Lumivex({"--render", Q(model), "--out", Q(lvxtest::TempPath("none") + "/a.bmp")});
+  const std::string out = lvxtest::TempPath("posed.bmp");
+  const std::string help = " (see lumivex --help)\n";
+  const std::pair<QStringList, std::string> cases[] = {
+      {{"--anim", "fly"},
+       "lumivex: " + model + " has no animation \"fly\"; its animations are base, run, <all>"},
+      {{"--frame", "3"}, "lumivex: --frame 3 is past the end: the model has frames 0 to 2"},
+      {{"--anim", "RUN", "--frame", "2"},
+       "lumivex: --frame 2 is past the end: \"run\" has frames 0 to 1"},
+      {{"--anim", "Base", "--frame", "1"},
+       "lumivex: --frame 1 is past the end: \"base\" has only frame 0"},
+  };
+  for (const auto& [options, line] : cases) {
+    SCOPED_TRACE(line);
+    const RunResult run = Lumivex(QStringList{"--render", Q(model), "--out", Q(out)} + options);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, line + help);
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
+  // Names match without regard to case; the last frame of an animation is drawn.
+  const RunResult run =
+      Lumivex({"--render", Q(model), "--out", Q(out), "--anim", "rUn", "--frame", "1"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(out));
+}
+
+TEST(RenderJobTest, APictureThatCannotBeWrittenFailsAndNamesIt) {
+  const std::string model = ModelWithSkin("unwritten", false);
+  const std::string out = lvxtest::TempPath("none") + "/a.bmp";
+  const RunResult unwritable = Lumivex({"--render", Q(model), "--out", Q(out)});
   EXPECT_EQ(unwritable.status, 1);
-  EXPECT_NE(unwritable.err.find("could not write"), std::string::npos);
-  const RunResult usage = Lumivex({"--render", Q(model)});
-  EXPECT_EQ(usage.status, 2);
+  EXPECT_EQ(unwritable.err, "lumivex: " + out + ": could not write the picture\n");
+}
+
+// The name's extension chooses the format; the file's first bytes show it.
+TEST(RenderJobTest, WritesTheFormatTheNameGives) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"shot.png", "\x89PNG"}, {"shot.jpg", "\xFF\xD8\xFF"}, {"shot.JPEG", "\xFF\xD8\xFF"},
+      {"shot.bmp", "BM"},      {"shot.webp", "RIFF"},        {"shot.tga", std::string("\0\0\2", 3)},
+  };
+  for (const auto& [name, magic] : cases) {
+    SCOPED_TRACE(name);
+    const std::string out = lvxtest::TempPath(name);
+    const RunResult run = Lumivex({"--render", LVX_SAMPLES_DIR "/rivet.md2", "--out", Q(out),
+                                   "--size", "40x30", "--background", "0,0,255"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const lvxtest::Bytes bytes = lvxtest::ReadWholeFile(out);
+    ASSERT_GE(bytes.size(), magic.size());
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + magic.size()), magic);
+    // Qt reads every one of them back at the size asked for, lossless ones exactly.
+    const QImage picture(Q(out));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(40, 30));
+    if (name != "shot.jpg" && name != "shot.JPEG" && name != "shot.webp")
+      EXPECT_EQ(picture.pixel(0, 0), qRgb(0, 0, 255));
+  }
+  const std::string gif = lvxtest::TempPath("shot.gif");
+  const RunResult run = Lumivex({"--render", LVX_SAMPLES_DIR "/rivet.md2", "--out", Q(gif)});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "lumivex: --out " + gif +
+                         ": the picture's name must end in .png, .jpg, .jpeg, .bmp, .tga or .webp"
+                         " (see lumivex --help)\n");
+  EXPECT_FALSE(std::filesystem::exists(gif));
+}
+
+// A bad command line says why in one line and points to --help; an archive
+// without --entry says how to find its models.
+TEST(RenderJobTest, UsageErrorsGiveOneLineAndExitTwo) {
+  const std::string model = ModelWithSkin("usage", false);
+  const std::string pak = LVX_SAMPLES_DIR "/rivet.pak";
+  const std::pair<QStringList, std::string> cases[] = {
+      {{"--render", Q(model)}, "--render needs --out PICTURE"},
+      {{"--info", Q(model), "--out", "z.png"},
+       "--out does not apply to --info; it goes with --render"},
+      {{"--render", Q(model), "--out", "z.png", "--background", "1.5,0,0"},
+       "--background needs R,G,B as three whole numbers 0..255 (like 255,128,0) or three "
+       "decimals 0..1 (like 1.0,0.5,0.0)"},
+      {{"--render", Q(pak), "--out", "z.png"},
+       pak + " is an archive: name a model in it with --entry PATH; lumivex --info " + pak +
+           " lists its models"},
+  };
+  for (const auto& [arguments, why] : cases) {
+    const RunResult run = Lumivex(arguments);
+    EXPECT_EQ(run.status, 2) << why;
+    EXPECT_EQ(run.err, "lumivex: " + why + " (see lumivex --help)\n");
+    EXPECT_EQ(run.out, "");
+  }
 }
 
 // The share of the picture's pixels that are not the background colour.

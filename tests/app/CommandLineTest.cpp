@@ -33,14 +33,10 @@ TEST(CommandLineTest, RenderOptions) {
   EXPECT_EQ(line.frame, 3);
   EXPECT_EQ(line.drawMode, 33);
   EXPECT_TRUE(line.backgroundSet);
-  EXPECT_FLOAT_EQ(line.background[0], 1.0f);
-  EXPECT_FLOAT_EQ(line.background[2], 0.2f);
   const CCommandLine defaults = Parse({"--render", "m.md2", "--out", "p.bmp"});
   EXPECT_EQ(defaults.width, 640);
   EXPECT_EQ(defaults.height, 480);
   EXPECT_EQ(defaults.drawMode, 129);
-  EXPECT_FLOAT_EQ(
-      Parse({"--render", "m", "--out", "o", "--background", "0.5,0.25,1"}).background[1], 0.25f);
 }
 
 TEST(CommandLineTest, EntriesOfAnArchiveAndJson) {
@@ -80,12 +76,64 @@ TEST(CommandLineTest, BadArgumentsAreErrors) {
       {"--render", "a.pak", "--entry", "m.md2", "--entry", "n.md2", "--out", "x.bmp"},
       {"--render", "m.md2", "--out", "x.bmp", "--json"},
       {"--json", "m.md2"},
+      {"--info", "--render", "m.md2", "--out", "x.bmp"},
+      {"--render", "game.pak", "--out", "x.png"},
+      {"--render", "m.md2", "--out", "x.gif"},
+      {"--render", "m.md2", "--out", "picture"},
   };
   for (const auto& args : cases) {
     const CCommandLine line = Parse(args);
     EXPECT_EQ(line.mode, CCommandLine::Error) << testing::PrintToString(args);
     EXPECT_FALSE(line.error.empty());
   }
+}
+
+// Decimals are fractions 0..1, whole numbers bytes 0..255; never a mix.
+TEST(CommandLineTest, BackgroundIsBytesOrFractionsByHowItIsWritten) {
+  const struct {
+    const char* text;
+    float red, green, blue;
+  } good[] = {{"1,2,3", 1 / 255.0f, 2 / 255.0f, 3 / 255.0f},
+              {"1,1,1", 1 / 255.0f, 1 / 255.0f, 1 / 255.0f},
+              {"255,0,51", 1.0f, 0.0f, 0.2f},
+              {"1.0,0.5,0.", 1.0f, 0.5f, 0.0f},
+              {".25,1.,0.0", 0.25f, 1.0f, 0.0f}};
+  for (const auto& c : good) {
+    const CCommandLine line =
+        Parse({"--render", "m.md2", "--out", "o.png", "--background", c.text});
+    ASSERT_EQ(line.mode, CCommandLine::Render) << c.text << ": " << line.error;
+    EXPECT_FLOAT_EQ(line.background[0], c.red) << c.text;
+    EXPECT_FLOAT_EQ(line.background[1], c.green) << c.text;
+    EXPECT_FLOAT_EQ(line.background[2], c.blue) << c.text;
+  }
+  for (const char* bad : {"1.5,0,0", "0.5,0,0", "256,0,0", "1.5,0.0,0.0", "-1,0,0", "1e2,0,0",
+                          "inf,0,0", "1,,2", "1,2,3,", "1..0,0,0", ".,0,0"}) {
+    const CCommandLine line = Parse({"--render", "m.md2", "--out", "o.png", "--background", bad});
+    EXPECT_EQ(line.mode, CCommandLine::Error) << bad;
+    EXPECT_NE(line.error.find("0..255"), std::string::npos) << bad;
+  }
+}
+
+// An option the job does not take is an error that names where it belongs.
+TEST(CommandLineTest, OptionsOfAnotherJobAreErrors) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--info", "m.md2", "--out", "z.png"},
+       "--out does not apply to --info; it goes with --render"},
+      {{"--info", "m.md2", "--fit"}, "--fit does not apply to --info; it goes with --render"},
+      {{"m.md2", "--size", "9x9"}, "--size does not apply to the window; it goes with --render"},
+      {{"m.md2", "--entry", "a.md2"},
+       "--entry does not apply to the window; it goes with --info or --render"},
+      {{"--render", "m.md2", "--out", "o.png", "--json"},
+       "--json does not apply to --render; it goes with --info"},
+  };
+  for (const auto& [args, why] : cases) {
+    const CCommandLine line = Parse(args);
+    EXPECT_EQ(line.mode, CCommandLine::Error) << why;
+    EXPECT_EQ(line.error, why);
+  }
+  EXPECT_EQ(Parse({"--render", "m.md2", "--out", "o.JPEG"}).mode, CCommandLine::Render);
+  EXPECT_EQ(UsageErrorLine("--out needs a file name"),
+            "lumivex: --out needs a file name (see lumivex --help)\n");
 }
 
 }  // namespace
