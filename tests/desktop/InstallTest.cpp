@@ -11,6 +11,7 @@
 
 #include "tests/support/FileBuilders.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/ZipBuilder.h"
 
 namespace {
 
@@ -104,7 +105,8 @@ TEST(InstallTest, AStagedInstallPutsEveryFileBelowThePrefixAndTheFilesValidate) 
   EXPECT_EQ(keys["Exec"], "lumivex %F");
   EXPECT_EQ(keys["Icon"], "lumivex");
   EXPECT_EQ(keys["Categories"], "Graphics;3DGraphics;");
-  EXPECT_EQ(keys["MimeType"], "model/x-quake2-md2;application/x-quake2-pak;");
+  EXPECT_EQ(keys["MimeType"],
+            "model/x-quake2-md2;application/x-quake2-pak;application/x-quake-pk3;");
   EXPECT_FALSE(keys["Comment"].empty());
 
   for (const std::string& xml :
@@ -126,11 +128,21 @@ TEST(InstallTest, AStagedInstallPutsEveryFileBelowThePrefixAndTheFilesValidate) 
       << keys["Exec"];
 }
 
+// The environment of a desktop session that knows only the system and prefix.
+QProcessEnvironment SessionWith(const std::string& prefix) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_DATA_HOME", Q(lvxtest::TempPath("empty-data-home")));
+  environment.insert("XDG_CONFIG_HOME", Q(lvxtest::TempPath("empty-config-home")));
+  environment.insert("XDG_DATA_DIRS", Q(prefix + "/share:/usr/share"));
+  environment.insert("PATH", Q(prefix + "/bin:") + environment.value("PATH"));
+  return environment;
+}
+
 // A user install builds the file-type database in its prefix; with it on the
 // data path, GIO (what GTK file managers and the thumbnail factory ask) names
-// both types by name alone and by content alone, ahead of the system's
-// generic PAK archive type.
-TEST(InstallTest, AUserInstallNamesBothFileTypesByGlobAndByMagic) {
+// the archive types by name alone, and the model and pak by content alone,
+// ahead of the system's generic PAK and zip types.
+TEST(InstallTest, AUserInstallNamesTheFileTypesByGlobAndByMagic) {
   const std::string prefix = lvxtest::TempPath("prefix");
   Install(prefix);
   ASSERT_TRUE(fs::exists(prefix + "/share/mime/mime.cache"));
@@ -143,6 +155,8 @@ TEST(InstallTest, AUserInstallNamesBothFileTypesByGlobAndByMagic) {
   fs::copy_file(samples + "/rivet.pak", dir + "/rivet-archive");
   for (const char* name : {"TRIS.MD2", "pak0.pak", "notes"})
     lvxtest::WriteWholeFile(dir + "/" + name, {'h', 'i', '\n'});
+  lvxtest::WriteWholeFile(dir + "/pak1.PK3", lvxtest::BuildZip({{"models/a/tris.md2", {1, 2}}}));
+  lvxtest::WriteWholeFile(dir + "/other.zip", lvxtest::BuildZip({{"models/a/tris.md2", {1, 2}}}));
   const std::pair<std::string, std::string> cases[] = {
       {samples + "/rivet.md2", "model/x-quake2-md2"},
       {samples + "/rivet.pak", "application/x-quake2-pak"},
@@ -151,15 +165,31 @@ TEST(InstallTest, AUserInstallNamesBothFileTypesByGlobAndByMagic) {
       {dir + "/TRIS.MD2", "model/x-quake2-md2"},
       {dir + "/pak0.pak", "application/x-quake2-pak"},
       {dir + "/notes", "text/plain"},
+      {dir + "/pak1.PK3", "application/x-quake-pk3"},
+      {dir + "/other.zip", "application/zip"},
   };
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("XDG_DATA_HOME", Q(lvxtest::TempPath("empty-data-home")));
-  environment.insert("XDG_DATA_DIRS", Q(prefix + "/share:/usr/share"));
+  const QProcessEnvironment environment = SessionWith(prefix);
   for (const auto& [path, type] : cases) {
     const RunResult run =
         RunProgram("gio", {"info", "--attributes=standard::content-type", Q(path)}, environment);
     EXPECT_NE(run.output.find("standard::content-type: " + type + "\n"), std::string::npos)
         << path << ":\n"
+        << run.output;
+  }
+}
+
+// A user install also refreshes the prefix's desktop database, so "Open with"
+// offers the program for each of its types.
+TEST(InstallTest, AUserInstallOffersTheProgramForItsThreeTypes) {
+  const std::string prefix = lvxtest::TempPath("open-with-prefix");
+  Install(prefix);
+  ASSERT_TRUE(fs::exists(prefix + "/share/applications/mimeinfo.cache"));
+  for (const char* type :
+       {"model/x-quake2-md2", "application/x-quake2-pak", "application/x-quake-pk3"}) {
+    const RunResult run = RunProgram("gio", {"mime", type}, SessionWith(prefix));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Registered applications:\n\tlumivex.desktop\n"), std::string::npos)
+        << type << ":\n"
         << run.output;
   }
 }
