@@ -9,7 +9,6 @@
 
 #include "assets/PakTree.h"
 #include "assets/ZipArchive.h"
-#include "assets/ZipLibrary.h"
 #include "core/FileExtension.h"
 #include "core/GLDiagnostics.h"
 #include "core/Hub.h"
@@ -89,14 +88,13 @@ bool COGLPakFile::OpenPak(std::FILE* file) {
 
 bool COGLPakFile::OpenZip() {
   std::string why;
-  // Without the library the archive may be sound: say so rather than call it broken.
-  if (LoadZipLibrary(why) == nullptr) {
-    AfxMessageBox("Cannot read pk3 (zip) archives: " + why);
-    return false;
-  }
-  std::unique_ptr<CZipArchive> opened = CZipArchive::Open(path, why);
+  bool readerFailed = false;
+  std::unique_ptr<CZipArchive> opened = CZipArchive::Open(path, why, readerFailed);
   if (opened == nullptr) {
-    AfxMessageBox("Not a valid pk3 (zip) archive: " + why);
+    // When the reader fails the archive may be sound: say so rather than call it broken.
+    AfxMessageBox(
+        (readerFailed ? "Cannot read pk3 (zip) archives: " : "Not a valid pk3 (zip) archive: ") +
+        why);
     return false;
   }
   const std::vector<PakEntry>& entries = opened->Entries();

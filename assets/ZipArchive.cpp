@@ -1,5 +1,7 @@
 #include "assets/ZipArchive.h"
 
+#include <zip.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -9,7 +11,6 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "assets/ZipLibrary.h"
 #include "core/GLDiagnostics.h"
 
 namespace {
@@ -134,21 +135,22 @@ int StreamClose(void* cookie) {
 
 }  // namespace
 
-CZipArchive::~CZipArchive() { library.discard(archive); }
+CZipArchive::~CZipArchive() { zip_discard(archive); }
 
-std::unique_ptr<CZipArchive> CZipArchive::Open(const std::string& path, std::string& why) {
-  const CZipLibrary* zip = LoadZipLibrary(why);
-  if (zip == nullptr) return nullptr;
+std::unique_ptr<CZipArchive> CZipArchive::Open(const std::string& path, std::string& why,
+                                               bool& readerFailed) {
   int code = 0;
-  zip_t* opened = zip->open(path.c_str(), ZIP_RDONLY, &code);
+  zip_t* opened = zip_open(path.c_str(), ZIP_RDONLY, &code);
   if (opened == nullptr) {
     zip_error_t error;
-    zip->errorInitWithCode(&error, code);
-    why = zip->errorText(&error);
-    zip->errorFini(&error);
+    zip_error_init_with_code(&error, code);
+    why = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    // Memory and libzip's own faults say nothing about the archive.
+    readerFailed = code == ZIP_ER_MEMORY || code == ZIP_ER_INTERNAL;
     return nullptr;
   }
-  std::unique_ptr<CZipArchive> result(new CZipArchive(*zip, opened));
+  std::unique_ptr<CZipArchive> result(new CZipArchive(opened));
   std::error_code error;
   const std::uintmax_t bytes = std::filesystem::file_size(path, error);
   result->List(error ? 0 : bytes);
@@ -156,11 +158,11 @@ std::unique_ptr<CZipArchive> CZipArchive::Open(const std::string& path, std::str
 }
 
 void CZipArchive::List(std::uint64_t archiveBytes) {
-  const zip_int64_t count = library.entryCount(archive, 0);
+  const zip_int64_t count = zip_get_num_entries(archive, 0);
   std::unordered_set<std::string_view> seen;
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_stat_t stat;
-    if (library.statIndex(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0) continue;
+    if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0) continue;
     const zip_uint64_t needed = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE |
                                 ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
     if ((stat.valid & needed) != needed) {
@@ -200,7 +202,7 @@ std::FILE* CZipArchive::OpenStream() {
 bool CZipArchive::ReadEntry(std::size_t i, std::vector<std::uint8_t>& bytes) {
   if (i >= entries.size()) return false;
   const auto stated = static_cast<std::size_t>(entries[i].fileLen);
-  zip_file_t* file = library.openIndex(archive, zipIndex[i], 0);
+  zip_file_t* file = zip_fopen_index(archive, zipIndex[i], 0);
   if (file == nullptr) return false;
   // The buffer grows with the bytes that really come, so a size that lies
   // costs nothing; reading stops at the stated size, however far the stream
@@ -212,7 +214,7 @@ bool CZipArchive::ReadEntry(std::size_t i, std::vector<std::uint8_t>& bytes) {
     while (bytes.size() < stated) {
       const std::size_t got = bytes.size();
       bytes.resize(got + std::min(kChunk, stated - got));
-      const zip_int64_t n = library.read(file, bytes.data() + got, bytes.size() - got);
+      const zip_int64_t n = zip_fread(file, bytes.data() + got, bytes.size() - got);
       if (n <= 0) {
         complete = false;
         break;
@@ -222,6 +224,6 @@ bool CZipArchive::ReadEntry(std::size_t i, std::vector<std::uint8_t>& bytes) {
   } catch (const std::bad_alloc&) {
     complete = false;
   }
-  library.close(file);
+  zip_fclose(file);
   return complete;
 }

@@ -11,7 +11,6 @@
 #include "assets/OGLPakFile.h"
 
 struct zip;
-struct CZipLibrary;
 
 class CZipArchive {
  public:
@@ -24,8 +23,10 @@ class CZipArchive {
 
   // Opens the archive and lists its file entries; entries that cannot be read
   // safely (see the source) are left out and noted in the debug log. Null with
-  // the reason in why when the file is not a readable zip archive.
-  static std::unique_ptr<CZipArchive> Open(const std::string& path, std::string& why);
+  // the reason in why when the file is not a readable zip archive;
+  // readerFailed then tells whether the reader, not the archive, failed.
+  static std::unique_ptr<CZipArchive> Open(const std::string& path, std::string& why,
+                                           bool& readerFailed);
 
   const std::vector<PakEntry>& Entries() const { return entries; }
   // The whole name of each entry: a zip name may be longer than a pak's
@@ -41,10 +42,9 @@ class CZipArchive {
   bool ReadEntry(std::size_t i, std::vector<std::uint8_t>& bytes);
 
  private:
-  CZipArchive(const CZipLibrary& library, zip* archive) : library(library), archive(archive) {}
+  explicit CZipArchive(zip* archive) : archive(archive) {}
   void List(std::uint64_t archiveBytes);
 
-  const CZipLibrary& library;
   zip* archive;
   std::vector<PakEntry> entries;
   std::vector<std::string> names;

@@ -9,7 +9,6 @@
 #include <QProcessEnvironment>
 #include <QRect>
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <regex>
 
@@ -69,17 +68,29 @@ const char* const kWindowLibraries[] = {
     "libEGL",    "libGLU",        "libGL.",       "lumivex-gui",        "libqxcb", "libqoffscreen",
     "swrast_dri"};
 
-// libzip (and the libcrypto it brings) only comes when a zip archive opens.
-const char* const kZipLibraries[] = {"libzip", "libcrypto"};
-
-void ExpectNoWindowLibraryLoaded(const RunResult& run, bool zipToo = false) {
+void ExpectNoWindowLibraryLoaded(const RunResult& run) {
   // With LD_DEBUG=files the loader names every library it maps on standard error.
   EXPECT_NE(run.err.find("libQt6Core"), std::string::npos) << "no loader output";
   for (const char* library : kWindowLibraries)
     EXPECT_EQ(run.err.find(library), std::string::npos) << library;
-  if (!zipToo) return;
-  for (const char* library : kZipLibraries)
-    EXPECT_EQ(run.err.find(library), std::string::npos) << library;
+}
+
+// The sonames a binary names for the loader (its NEEDED entries).
+std::vector<std::string> NeededLibraries(const QString& binary) {
+  QProcess readelf;
+  readelf.start("readelf", {"--dynamic", binary});
+  readelf.waitForFinished(60000);
+  EXPECT_EQ(readelf.exitCode(), 0) << binary.toStdString();
+  std::vector<std::string> needed;
+  for (const QString& line : QString::fromLocal8Bit(readelf.readAllStandardOutput()).split('\n'))
+    if (line.contains("(NEEDED)"))
+      needed.push_back(line.section('[', 1).section(']', 0, 0).toStdString());
+  return needed;
+}
+
+bool NamesLibrary(const std::vector<std::string>& needed, const std::string& prefix) {
+  return std::any_of(needed.begin(), needed.end(),
+                     [&](const std::string& library) { return library.rfind(prefix, 0) == 0; });
 }
 
 // A model of three frames in two animations with one skin that lies beside it.
@@ -101,17 +112,15 @@ std::string ModelWithSkin(const std::string& folder, bool skinPresent) {
 // The loader maps what the executable names before main runs, whatever the
 // command line: none of it may be a window, GUI or GL library.
 TEST(WindowModuleTest, TheExecutableNamesNoWindowGuiOrGLLibrary) {
-  QProcess readelf;
-  readelf.start("readelf", {"--dynamic", LUMIVEX_BINARY});
-  ASSERT_TRUE(readelf.waitForFinished(60000));
-  ASSERT_EQ(readelf.exitCode(), 0);
-  std::vector<std::string> needed;
-  for (const QString& line : QString::fromLocal8Bit(readelf.readAllStandardOutput()).split('\n'))
-    if (line.contains("(NEEDED)"))
-      needed.push_back(line.section('[', 1).section(']', 0, 0).toStdString());
-  ASSERT_NE(std::find(needed.begin(), needed.end(), "libQt6Core.so.6"), needed.end());
-  for (const std::string& library : needed)
-    for (const char* window : kWindowLibraries) EXPECT_NE(library.rfind(window, 0), 0u) << library;
+  const std::vector<std::string> needed = NeededLibraries(LUMIVEX_BINARY);
+  ASSERT_TRUE(NamesLibrary(needed, "libQt6Core.so.6"));
+  for (const char* window : kWindowLibraries) EXPECT_FALSE(NamesLibrary(needed, window)) << window;
+}
+
+// pk3 support is a dependency the package metadata can see, not a library
+// looked up at run time.
+TEST(WindowModuleTest, TheArchiveReaderNamesLibzip) {
+  EXPECT_TRUE(NamesLibrary(NeededLibraries(LUMIVEX_BINARY), "libzip.so."));
 }
 
 TEST(WindowModuleTest, VersionHelpAndUsageErrorsRunWithoutTheWindowPart) {
@@ -121,7 +130,7 @@ TEST(WindowModuleTest, VersionHelpAndUsageErrorsRunWithoutTheWindowPart) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
     const RunResult run = Lumivex(arguments, {{"LD_DEBUG", "files"}});
     EXPECT_EQ(run.status, status);
-    ExpectNoWindowLibraryLoaded(run, true);
+    ExpectNoWindowLibraryLoaded(run);
   }
 }
 
@@ -194,7 +203,7 @@ TEST(InfoJobTest, LoadsNoWindowPlatformNorGLDriverAndLeavesTheDebugLogAlone) {
       Lumivex({"--info", Q(path)}, {{"LD_DEBUG", "files"}, {"LVX_DEBUG_LOG", Q(log)}});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("skin: models/thing/skin.pcx found\n"), std::string::npos) << run.out;
-  ExpectNoWindowLibraryLoaded(run, true);
+  ExpectNoWindowLibraryLoaded(run);
   // The skin is looked up, never drawn, so no GL complaint replaces the log.
   EXPECT_EQ(lvxtest::ReadWholeFile(log), (lvxtest::Bytes{'o', 'l', 'd'}));
 }
@@ -234,26 +243,6 @@ TEST(InfoJobTest, EntriesAndJsonLoadNoWindowPlatformEither) {
   ASSERT_EQ(skins.size(), 1) << run.out;
   EXPECT_TRUE(skins[0].toObject()["found"].toBool()) << run.out;
   ExpectNoWindowLibraryLoaded(run);
-  // The zip archive brought its library in.
-  EXPECT_NE(run.err.find("libzip"), std::string::npos);
-}
-
-// A library under libzip's name that is not libzip (here the maths library)
-// fails the archive's block with a message about the library, not the archive.
-TEST(InfoJobTest, AZipLibraryThatCannotServeFailsThePk3AndSaysWhy) {
-  Dl_info maths{};
-  ASSERT_NE(dladdr(reinterpret_cast<void*>(static_cast<double (*)(double)>(&::cos)), &maths), 0);
-  const std::string folder = lvxtest::TempPath("not-libzip");
-  std::filesystem::create_directories(folder);
-  std::filesystem::copy_file(maths.dli_fname, folder + "/" LVX_ZIP_SONAME,
-                             std::filesystem::copy_options::overwrite_existing);
-  const std::string pk3 = lvxtest::WriteTempFile(
-      "sound.pk3", lvxtest::BuildZip({{"models/a/tris.md2", lvxtest::TriangleModel().Build()}}));
-  const RunResult run = Lumivex({"--info", Q(pk3)}, {{"LD_LIBRARY_PATH", Q(folder)}});
-  EXPECT_EQ(run.status, 1);
-  const std::string why = "Cannot read pk3 (zip) archives: " LVX_ZIP_SONAME " has no zip_open";
-  EXPECT_EQ(run.out, "file: " + pk3 + "\nerror: " + why + "\nstatus: failed\n");
-  EXPECT_NE(run.err.find("lumivex: " + pk3 + ": " + why), std::string::npos) << run.err;
 }
 
 TEST(InfoJobTest, SaysWhichSkinsAreMissing) {
