@@ -2,7 +2,8 @@
 # Builds and runs every test headless, each on an Xvfb of its own, with Mesa's
 # software OpenGL: once from the normal build, once built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (any report fails the test); checks that the
-# build read nothing from an unlisted package; then fuzzes every reader for a
+# build read nothing from an unlisted package and that the Debian package
+# installs and runs; then fuzzes every reader for a
 # bounded time (LVX_SKIP_FUZZ=1 skips that).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -24,6 +25,8 @@ run_tests() {
   ctest --test-dir "$1" --output-on-failure --parallel "${LVX_JOBS:-$(nproc)}" --timeout 300
 }
 run_tests "$build"
+# The Debian package made from the normal build, unpacked and run.
+"$root/scripts/check-package"
 # Leaks are checked in every test process that made no GL context (the test
 # main decides; the driver's own allocations would look like leaks); huge
 # allocations fail as they do without the sanitizer.

@@ -78,13 +78,16 @@ std::map<std::string, std::string> EntryKeys(const std::string& path) {
 
 const std::set<std::string> kInstalledFiles = {
     "bin/lumivex",
-    "lib/lumivex/lumivex-gui.so",
+    "lib/" LVX_MULTIARCH "/lumivex/lumivex-gui.so",
     "share/applications/lumivex.desktop",
     "share/icons/hicolor/48x48/apps/lumivex.png",
     "share/icons/hicolor/256x256/apps/lumivex.png",
     "share/icons/hicolor/scalable/apps/lumivex.svg",
     "share/mime/packages/lumivex.xml",
     "share/thumbnailers/lumivex.thumbnailer",
+    "share/man/man1/lumivex.1.gz",
+    "share/doc/lumivex/copyright",
+    "share/doc/lumivex/changelog.gz",
 };
 
 TEST(InstallTest, AStagedInstallPutsEveryFileBelowThePrefixAndTheFilesValidate) {
