@@ -1,6 +1,7 @@
 #include "platform/CodePage1252.h"
 
 #include <QString>
+#include <QStringDecoder>
 
 namespace {
 
@@ -52,4 +53,10 @@ QString FromCodePage1252(const std::string& bytes) {
   for (const char byte : bytes)
     text.append(QChar(CharacterOfCodePage1252(static_cast<unsigned char>(byte))));
   return text;
+}
+
+QString FromUtf8OrCodePage1252(const std::string& bytes) {
+  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  return utf8.hasError() ? FromCodePage1252(bytes) : text;
 }

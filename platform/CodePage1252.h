@@ -14,3 +14,6 @@ char16_t CharacterOfCodePage1252(unsigned char byte);
 // '?', so nothing typed is silently dropped.
 std::string ToCodePage1252(const QString& text);
 QString FromCodePage1252(const std::string& bytes);
+// Text from outside (archive entry names) as UTF-8 where it is valid UTF-8,
+// else as bytes of the page, which is what older tools wrote.
+QString FromUtf8OrCodePage1252(const std::string& bytes);

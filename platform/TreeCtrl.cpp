@@ -1,8 +1,10 @@
 #include "platform/TreeCtrl.h"
 
+#include <QHeaderView>
 #include <QList>
 #include <algorithm>
 
+#include "platform/CodePage1252.h"
 #include "platform/TextOrder.h"
 
 namespace {
@@ -24,7 +26,7 @@ class PlainItem : public QTreeWidgetItem {
 
   QVariant data(int column, int role) const override {
     if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole))
-      return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+      return FromUtf8OrCodePage1252(bytes);
     return QTreeWidgetItem::data(column, role);
   }
   void setData(int column, int role, const QVariant& data) override {
@@ -51,14 +53,46 @@ QList<QTreeWidgetItem*> ItemList(const std::vector<HTREEITEM>& items) {
 // Every item of a tree control is made by NewItem.
 PlainItem* AsPlain(QTreeWidgetItem* item) { return static_cast<PlainItem*>(item); }
 PlainItem* AsPlain(HTREEITEM item) { return AsPlain(CTreeCtrl::Item(item)); }
-const PlainItem* AsPlain(const QTreeWidgetItem* item) { return static_cast<const PlainItem*>(item); }
+const PlainItem* AsPlain(const QTreeWidgetItem* item) {
+  return static_cast<const PlainItem*>(item);
+}
 }  // namespace
 
 CTreeCtrl::CTreeCtrl(QWidget* parent) : QTreeWidget(parent) {
   setHeaderHidden(true);
   setColumnCount(1);
+  // Long names are shown whole: the column grows with its widest item and
+  // the tree scrolls sideways, never narrower than the tree itself.
+  header()->setStretchLastSection(false);
+  header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   setSortingEnabled(false);
   connect(this, &QTreeWidget::itemExpanded, this, &CTreeCtrl::FillChildren);
+  connect(this, &QTreeWidget::itemExpanded, this, &CTreeCtrl::ScheduleFit);
+  connect(this, &QTreeWidget::itemCollapsed, this, &CTreeCtrl::ScheduleFit);
+  connect(model(), &QAbstractItemModel::rowsInserted, this, &CTreeCtrl::ScheduleFit);
+  connect(model(), &QAbstractItemModel::rowsRemoved, this, &CTreeCtrl::ScheduleFit);
+  connect(model(), &QAbstractItemModel::dataChanged, this, &CTreeCtrl::ScheduleFit);
+}
+
+int CTreeCtrl::sizeHintForColumn(int column) const {
+  return std::max(QTreeWidget::sizeHintForColumn(column), viewport()->width());
+}
+
+void CTreeCtrl::resizeEvent(QResizeEvent* event) {
+  QTreeWidget::resizeEvent(event);
+  ScheduleFit();
+}
+
+void CTreeCtrl::ScheduleFit() {
+  if (fitPending) return;
+  fitPending = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        fitPending = false;
+        header()->resizeSections(QHeaderView::ResizeToContents);
+      },
+      Qt::QueuedConnection);
 }
 
 void CTreeCtrl::SetChildSource(HTREEITEM parent, ChildSource source) {

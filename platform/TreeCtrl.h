@@ -59,7 +59,16 @@ class CTreeCtrl : public QTreeWidget {
 
   static QTreeWidgetItem* Item(HTREEITEM item) { return static_cast<QTreeWidgetItem*>(item); }
 
+ protected:
+  // The column is as wide as its widest item, and at least as wide as the tree.
+  int sizeHintForColumn(int column) const override;
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  // Fits the column once the events in hand are done, however many items
+  // they changed.
+  void ScheduleFit();
+
   QTreeWidgetItem* ParentOf(HTREEITEM parent) const;
   static void FillChildren(QTreeWidgetItem* owner);
 
@@ -67,4 +76,5 @@ class CTreeCtrl : public QTreeWidget {
   // children costs one step per child rather than a search each.
   mutable QTreeWidgetItem* walkItem = nullptr;
   mutable int walkIndex = 0;
+  bool fitPending = false;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -66,6 +67,28 @@ TEST(TreeCtrlTest, TheWidgetShowsTheTextAndLearnsOfItsChanges) {
   EXPECT_EQ(tree.model()->data(index).toString(), "renamed");
   CTreeCtrl::Item(item)->setText(0, "from the widget");
   EXPECT_EQ(tree.GetItemText(item), "from the widget");
+  // Bytes that are not UTF-8 (an old archive's names) read as Windows-1252.
+  EXPECT_TRUE(tree.SetItemText(item, "caf\xe9 \x93q\x94"));
+  EXPECT_EQ(tree.model()->data(index).toString(),
+            QString::fromUtf8("caf\xc3\xa9 \xe2\x80\x9cq\xe2\x80\x9d"));
+  EXPECT_EQ(tree.GetItemText(item), "caf\xe9 \x93q\x94");
+}
+
+TEST(TreeCtrlTest, ALongNameIsShownWholeAndTheTreeScrollsSideways) {
+  CTreeCtrl tree;
+  tree.resize(120, 100);
+  tree.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+  HTREEITEM item = tree.InsertItem("short");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(tree.horizontalScrollBar()->maximum(), 0);
+  EXPECT_GE(tree.columnWidth(0), tree.viewport()->width());  // a selection spans the tree
+  const std::string name(50, 'W');
+  tree.SetItemText(item, name);
+  QTest::qWait(50);
+  const QRect shown = tree.visualItemRect(CTreeCtrl::Item(item));
+  EXPECT_GE(shown.width(), tree.fontMetrics().horizontalAdvance(QString::fromStdString(name)));
+  EXPECT_GT(tree.horizontalScrollBar()->maximum(), 0);
 }
 
 // Children from a source are made once, on the first of: the user opening the
@@ -77,7 +100,8 @@ TEST(TreeCtrlTest, ChildrenFromASourceAreMadeOnceOnFirstNeed) {
     HTREEITEM item = CTreeCtrl::NewItem(text);
     CTreeCtrl::SetChildSource(item, [&made, text] {
       ++made;
-      return std::vector<HTREEITEM>{CTreeCtrl::NewItem(text + "1", 1), CTreeCtrl::NewItem(text + "2")};
+      return std::vector<HTREEITEM>{CTreeCtrl::NewItem(text + "1", 1),
+                                    CTreeCtrl::NewItem(text + "2")};
     });
     return item;
   };
