@@ -1,12 +1,36 @@
 #include "platform/ComboBox.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QProxyStyle>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "platform/SortedInsert.h"
 
 namespace {
 constexpr int kItemDataRole = Qt::UserRole;
+
+// Styles that drop the list over the box as a menu, as high as the screen,
+// ignore the visible-entries limit; this one drops it below the box.
+class CDropBelowStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == QStyle::SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+QStyle* DropBelowStyle() {
+  static CDropBelowStyle* style = [] {
+    auto* made = new CDropBelowStyle();
+    made->setParent(qApp);  // goes with the application, after every widget
+    return made;
+  }();
+  return style;
 }
+}  // namespace
 
 CComboBox::CComboBox(QWidget* parent, bool sorted) : QComboBox(parent), sorted(sorted) {
   setEditable(false);
@@ -82,4 +106,17 @@ int CComboBox::SetItemData(int index, std::uintptr_t data) {
 std::uintptr_t CComboBox::GetItemData(int index) const {
   if (index < 0 || index >= count()) return static_cast<std::uintptr_t>(CB_ERR);
   return static_cast<std::uintptr_t>(itemData(index, kItemDataRole).toULongLong());
+}
+
+void CComboBox::SetDropHeight(int pixels) {
+  dropHeight = std::max(0, pixels);
+  if (dropHeight > 0) setStyle(DropBelowStyle());
+}
+
+void CComboBox::showPopup() {
+  if (dropHeight > 0) {
+    const int entryHeight = count() > 0 ? view()->sizeHintForRow(0) : fontMetrics().height();
+    setMaxVisibleItems(std::max(1, dropHeight / std::max(1, entryHeight)));
+  }
+  QComboBox::showPopup();
 }

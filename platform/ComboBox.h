@@ -40,7 +40,14 @@ class CComboBox : public QComboBox {
   // Called when the user chooses an entry (also the one already chosen).
   void SetSelChangeHandler(std::function<void()> handler) { selChangeHandler = std::move(handler); }
 
+  // The dropped-down list drops below the box and is at most this high, as
+  // many whole entries as fit (at least one); 0 leaves the style's height.
+  void SetDropHeight(int pixels);
+  int GetDropHeight() const { return dropHeight; }
+  void showPopup() override;
+
  private:
   bool sorted;
+  int dropHeight = 0;
   std::function<void()> selChangeHandler;
 };
