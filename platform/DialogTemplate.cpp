@@ -3,14 +3,15 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/Edit.h"
+#include "platform/GroupBox.h"
 #include "platform/ListBox.h"
 #include "platform/SliderCtrl.h"
 #include "platform/TreeCtrl.h"
@@ -39,13 +40,14 @@ QWidget* CreateStandardControl(QWidget* parent, const DialogControlTemplate& con
       if (control.style & SS_CENTERIMAGE)
         alignment = (alignment & ~Qt::AlignTop) | Qt::AlignVCenter;
       label->setAlignment(alignment);
+      if (control.style & SS_SUNKEN) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+      }
       return label;
     }
-    case DialogControlKind::GroupBox: {
-      auto* frame = new QGroupBox(text, parent);
-      frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-      return frame;
-    }
+    case DialogControlKind::GroupBox:
+      return new CGroupBox(text, parent);
     case DialogControlKind::Edit:
       return new CEdit(parent);
     case DialogControlKind::CheckBox:
@@ -60,6 +62,15 @@ QWidget* CreateStandardControl(QWidget* parent, const DialogControlTemplate& con
       return new CTreeCtrl(parent);
   }
   return nullptr;
+}
+
+// A label keeps its whole text: where this font draws it wider than the
+// template's rectangle, the label grows to the right to hold it.
+int WholeTextWidth(QWidget* widget, int width) {
+  auto* label = qobject_cast<QLabel*>(widget);
+  if (label == nullptr) return width;
+  const int margins = label->contentsMargins().left() + label->contentsMargins().right();
+  return std::max(width, label->fontMetrics().horizontalAdvance(label->text()) + margins);
 }
 
 // Radio buttons are exclusive within their group only: a group runs from a
@@ -105,9 +116,14 @@ DialogControls CreateDialogControls(QWidget* parent, const DialogTemplate& dialo
     const PixelRect r =
         DialogUnitsToPixels(control.x, control.y, control.width, control.height, units);
     // A combo box's template height includes its dropped-down list.
-    const int height =
-        control.kind == DialogControlKind::ComboBox ? widget->sizeHint().height() : r.height;
-    widget->setGeometry(r.x, r.y, r.width, height);
+    int height = r.height;
+    if (auto* combo = dynamic_cast<CComboBox*>(widget)) {
+      height = widget->sizeHint().height();
+      combo->SetDropHeight(r.height - height);
+    }
+    int width = r.width;
+    if (control.kind == DialogControlKind::Static) width = WholeTextWidth(widget, r.width);
+    widget->setGeometry(r.x, r.y, width, height);
     widget->setVisible(!control.hidden);
     widget->setEnabled((control.style & WS_DISABLED) == 0);
     radioGroups.Add(control, widget);

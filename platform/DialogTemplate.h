@@ -35,6 +35,7 @@ enum : unsigned {
   TBS_AUTOTICKS = 0x0020,   // slider draws a tick every tick frequency
   SS_CENTER = 0x0040,       // static text centred horizontally
   SS_CENTERIMAGE = 0x0080,  // static text centred vertically
+  SS_SUNKEN = 0x0100,       // static text in a sunken frame
 };
 
 // Id of controls the code never addresses (labels, frames); any number of
