@@ -19,9 +19,10 @@ constexpr DialogControlTemplate kControls[] = {
     {DialogControlKind::Static, IDC_STATIC, "Shadow Color", 101, 7, 46, 10},
     {DialogControlKind::PushButton, IDC_SHADOW_COLOR, "shadow color", 151, 7, 66, 13, false,
      BS_OWNERDRAW},
-    {DialogControlKind::Static, IDC_STATIC, "Planes", 7, 23, 102, 10, false, SS_CENTER},
+    {DialogControlKind::Static, IDC_STATIC, "Planes", 7, 23, 102, 10, false, SS_CENTER | SS_SUNKEN},
     {DialogControlKind::ListBox, IDC_SHADOW_PLANES, "", 7, 33, 102, 32, false, LBS_SORT},
-    {DialogControlKind::Static, IDC_STATIC, "Lights", 115, 23, 102, 10, false, SS_CENTER},
+    {DialogControlKind::Static, IDC_STATIC, "Lights", 115, 23, 102, 10, false,
+     SS_CENTER | SS_SUNKEN},
     {DialogControlKind::ListBox, IDC_SHADOW_LIGHTS, "", 115, 33, 102, 32, false, LBS_SORT},
     // The fog stays as the scene makes it: these are never shown.
     {DialogControlKind::CheckBox, IDC_FOG_ON, "Fog", 7, 72, 30, 10, true, kNeverShown},
