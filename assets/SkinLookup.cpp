@@ -32,6 +32,13 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+std::string SkinDisplayName(const std::string& skinName, std::size_t index) {
+  std::string name = BaseName(skinName);
+  name.erase(0, name.find_first_not_of('.'));
+  name = name.substr(0, name.find_last_of('.'));
+  return name.empty() ? "skin " + std::to_string(index + 1) : name;
+}
+
 std::vector<std::string> SkinCandidates(const std::string& skinName, const std::string& modelFolder,
                                         bool inArchive) {
   if (skinName.empty()) return {};

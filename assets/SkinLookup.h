@@ -28,5 +28,10 @@ std::string FindSkinFile(const std::string& skinName, const std::string& modelFo
 PakEntry* FindSkinEntry(COGLPakFile& pak, const std::string& skinName,
                         const std::string& modelEntry);
 
+// What the skin lists show for the skin numbered index (from 0) of skinName:
+// the name without folder and extension, and without the leading dot of a
+// name such as ".body01a"; "skin N" when that leaves nothing.
+std::string SkinDisplayName(const std::string& skinName, std::size_t index);
+
 // The folder part of a path or entry name, with its trailing separator.
 std::string FolderOf(const std::string& path);

@@ -79,6 +79,7 @@ TEST_F(MD2SkinTest, AModelInAPk3TakesItsSkinsFromThatArchive) {
   // A skin missing from an archive is left out.
   ASSERT_EQ(md2.skins.size(), 2u);
   EXPECT_EQ(md2.skins[0]->image->name, "skin");
+  EXPECT_EQ(md2.skins[1]->image->name, "other");  // ".other" names no empty skin
   EXPECT_EQ(md2.skins[0]->image->width, 4);
   EXPECT_NE(md2.skins[0]->textureName, 0u);
   EXPECT_NE(md2.skins[1]->textureName, 0u);
