@@ -11,9 +11,11 @@ struct CModelFacts {
     std::string name;
     long first = 0;
     long count = 0;
+    float fps = 0.0f;  // 0: the model gives no rate
   };
   struct Skin {
-    std::string name;  // as the model file states it
+    std::string name;   // as the model file states it
+    std::string label;  // as the skin lists show it
     bool found = false;
     std::string file;  // the file or entry it resolved to; empty for none
   };

@@ -40,7 +40,7 @@ void CountCommands(const CMD2File& model, long& commands, long& triangles) {
 // What a model read from path (a file or an archive entry) holds. Skins are
 // looked up, not decoded: findSkin gives the file or entry a skin name leads
 // to, or nothing.
-CModelFacts ModelFacts(const CMD2File& model, const std::string& path,
+CModelFacts ModelFacts(const CMD2File& model, const std::string& path, COGLPakFile* pak,
                        const std::function<std::string(const std::string&)>& findSkin) {
   CModelFacts facts;
   facts.name = MD2ModelName(path).value_or("md2");
@@ -48,13 +48,15 @@ CModelFacts ModelFacts(const CMD2File& model, const std::string& path,
   CountCommands(model, facts.glcommands, facts.triangles);
   // A model without usable strips and fans is drawn from its triangle list.
   if (model.TriangleCorners() != nullptr) facts.triangles = model.TriangleCount();
-  for (const CMD2FrameRun& run : MD2Animations(model))
-    facts.animations.push_back({run.name, run.first, run.count});
+  for (const CMD2FrameRun& run :
+       MD2Animations(model, ReadMD2AnmBeside(path, pak, model.FrameCount())))
+    facts.animations.push_back({run.name, run.first, run.count, run.fps});
   for (std::int32_t i = 0; i < model.SkinCount(); ++i) {
     std::string name = model.SkinName(i);
     std::string skinFile = findSkin(name);
     const bool found = !skinFile.empty();
-    facts.skins.push_back({std::move(name), found, std::move(skinFile)});
+    std::string label = SkinDisplayName(name, static_cast<std::size_t>(i));
+    facts.skins.push_back({std::move(name), std::move(label), found, std::move(skinFile)});
   }
   return facts;
 }
@@ -69,7 +71,7 @@ void ReadModel(const std::string& given, CFileFacts& file) {
   const std::string path = std::filesystem::absolute(given).string();
   CMD2File model;
   if (!model.ReadFromPath(path)) return SayRefusal(model);
-  file.facts = ModelFacts(model, path, [folder = FolderOf(path)](const std::string& skin) {
+  file.facts = ModelFacts(model, path, nullptr, [folder = FolderOf(path)](const std::string& skin) {
     return FindSkinFile(skin, folder);
   });
 }
@@ -78,7 +80,7 @@ void ReadEntryModel(COGLPakFile& pak, const PakEntry& entry, CFileFacts& file) {
   CMD2File model;
   if (!model.ReadFromPak(pak, entry)) return SayRefusal(model);
   const std::string name = pak.EntryName(entry);
-  file.facts = ModelFacts(model, name, [&](const std::string& skin) {
+  file.facts = ModelFacts(model, name, &pak, [&](const std::string& skin) {
     const PakEntry* found = FindSkinEntry(pak, skin, name);
     return found == nullptr ? std::string() : pak.EntryName(*found);
   });

@@ -19,13 +19,16 @@ struct CJsonWriter {
     object["triangles"] = static_cast<qint64>(model.triangles);
     QJsonArray animations;
     for (const auto& animation : model.animations)
-      animations.append(QJsonObject{{"name", Text(animation.name)},
-                                    {"first", static_cast<qint64>(animation.first)},
-                                    {"count", static_cast<qint64>(animation.count)}});
+      animations.append(QJsonObject{
+          {"name", Text(animation.name)},
+          {"first", static_cast<qint64>(animation.first)},
+          {"count", static_cast<qint64>(animation.count)},
+          {"fps", animation.fps > 0.0f ? QJsonValue(double{animation.fps}) : QJsonValue()}});
     object["animations"] = animations;
     QJsonArray skins;
     for (const auto& skin : model.skins) {
-      QJsonObject entry{{"name", Text(skin.name)}, {"found", skin.found}};
+      QJsonObject entry{
+          {"name", Text(skin.name)}, {"label", Text(skin.label)}, {"found", skin.found}};
       if (!skin.file.empty()) entry["skinfile"] = Text(skin.file);
       skins.append(entry);
     }

@@ -3,8 +3,12 @@
 #include <string_view>
 
 #include "assets/MD2File.h"
+#include "assets/ModelCompanion.h"
+#include "core/DebugLog.h"
 
-std::vector<CMD2FrameRun> MD2Animations(const CMD2File& file) {
+namespace {
+
+std::vector<CMD2FrameRun> FrameNameRuns(const CMD2File& file) {
   const std::int32_t frameCount = file.FrameCount();
   std::vector<CMD2FrameRun> runs;
   if (frameCount < 1) return runs;
@@ -25,6 +29,31 @@ std::vector<CMD2FrameRun> MD2Animations(const CMD2File& file) {
   }
   run.count = frameCount - run.first;
   runs.push_back(std::move(run));
-  if (runs.size() >= 2) runs.push_back({"<all>", 0, frameCount});
   return runs;
+}
+
+}  // namespace
+
+std::vector<CMD2FrameRun> MD2Animations(const CMD2File& file, const CMD2AnmList& list) {
+  std::vector<CMD2FrameRun> runs;
+  for (const CMD2AnmRecord& record : list.records)
+    runs.push_back({record.name, record.first, record.count, record.fps});
+  if (runs.empty()) runs = FrameNameRuns(file);
+  if (runs.size() >= 2) runs.push_back({"<all>", 0, file.FrameCount()});
+  return runs;
+}
+
+CMD2AnmList ReadMD2AnmBeside(const std::string& path, COGLPakFile* pak, std::int32_t frameCount) {
+  const std::string name = CompanionName(path, ".anm");
+  const CCompanionRead read = ReadModelCompanion(path, pak, ".anm", kMD2AnmMaxBytes);
+  if (!read.refusal.empty()) WriteDebugLog("Animation list " + read.refusal + "\n");
+  if (!read.bytes) return {};
+  const std::string_view text(reinterpret_cast<const char*>(read.bytes->data()),
+                              read.bytes->size());
+  CMD2AnmList list = ParseMD2Anm(text, frameCount);
+  for (const std::string& skipped : list.skipped)
+    WriteDebugLog("Animation list " + name + ": skipped " + skipped + "\n");
+  if (list.records.empty() && !text.empty())
+    WriteDebugLog("Animation list " + name + " names no animation: frames grouped by name\n");
+  return list;
 }

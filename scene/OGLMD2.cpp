@@ -56,6 +56,7 @@ void COGLMD2::LoadFromFile(const std::string& path) {
     return;
   }
   folder = FolderOf(path);
+  modelFile = path;
   loaded = Adopt(read, readOk);
   SetNameFromPath(path);
 }
@@ -133,40 +134,43 @@ bool COGLMD2::Adopt(CMD2File& read, bool readOk, bool skinsHavePlace) {
 }
 
 bool COGLMD2::LoadSkin(const std::string& skinName) {
-  const std::size_t slash = skinName.find_last_of("/\\");
-  const std::string baseName = slash == std::string::npos ? skinName : skinName.substr(slash + 1);
-  const std::size_t dot = baseName.find_last_of('.');
-  const std::string fileName = baseName.substr(0, dot);
-
   auto skin = std::make_unique<COGLTexture2D>();
-  if (pakFile == nullptr) {
-    std::string file = FindSkinFile(skinName, folder);
-    skinFiles.push_back(file);
-    if (file.empty()) {
-      // Without a file the first candidate is tried, so the picture's own
-      // message is shown.
-      const std::vector<std::string> candidates = SkinCandidates(skinName, folder, false);
-      file = candidates.empty() ? folder : candidates.front();
-    }
-    const bool found = skin->LoadFromFile(file) != 0;
-    skins.push_back(std::move(skin));
-    return found;
-  }
-  PakEntry* entry = FindSkinEntry(*pakFile, skinName, entryName);
-  skinFiles.push_back(entry == nullptr ? std::string() : pakFile->EntryName(*entry));
-  if (entry == nullptr) return false;
   bool found = false;
-  std::FILE* handle = pakFile->AcquireFile();
-  if (handle != nullptr) {
-    // The model's reader shares this handle: keep its position.
-    const off_t resume = ftello(handle);
-    fseeko(handle, entry->filePos, SEEK_SET);
-    found = skin->LoadFromPak(handle, entry->filePos, entry->fileLen,
-                              LowerExtension(pakFile->EntryName(*entry))) != 0;
-    if (skin->image) skin->image->name = fileName;
-    fseeko(handle, resume, SEEK_SET);
+  if (pakFile == nullptr) {
+    found = LoadSkinFile(*skin, skinName);
+  } else {
+    PakEntry* entry = FindSkinEntry(*pakFile, skinName, entryName);
+    skinFiles.push_back(entry == nullptr ? std::string() : pakFile->EntryName(*entry));
+    // A skin the archive lacks is left out.
+    if (entry == nullptr) return false;
+    found = LoadSkinEntry(*skin, *entry);
   }
+  if (skin->image) skin->image->name = SkinDisplayName(skinName, skins.size());
   skins.push_back(std::move(skin));
+  return found;
+}
+
+bool COGLMD2::LoadSkinFile(COGLTexture2D& skin, const std::string& skinName) {
+  std::string file = FindSkinFile(skinName, folder);
+  skinFiles.push_back(file);
+  if (file.empty()) {
+    // Without a file the first candidate is tried, so the picture's own
+    // message is shown.
+    const std::vector<std::string> candidates = SkinCandidates(skinName, folder, false);
+    file = candidates.empty() ? folder : candidates.front();
+  }
+  return skin.LoadFromFile(file) != 0;
+}
+
+bool COGLMD2::LoadSkinEntry(COGLTexture2D& skin, const PakEntry& entry) {
+  std::FILE* handle = pakFile->AcquireFile();
+  if (handle == nullptr) return false;
+  // The model's reader shares this handle: keep its position.
+  const off_t resume = ftello(handle);
+  fseeko(handle, entry.filePos, SEEK_SET);
+  const bool found = skin.LoadFromPak(handle, entry.filePos, entry.fileLen,
+                                      LowerExtension(pakFile->EntryName(entry))) != 0;
+  fseeko(handle, resume, SEEK_SET);
   pakFile->ReleaseFile(handle);
   return found;
 }
@@ -180,13 +184,28 @@ std::string COGLMD2::GetFrameName(int frame) const {
 }
 
 void COGLMD2::BuildAnimations() {
-  for (CMD2FrameRun& run : MD2Animations(file)) {
+  const std::string& path = CompanionBase();
+  const CMD2AnmList list =
+      path.empty() ? CMD2AnmList() : ReadMD2AnmBeside(path, pakFile, file.FrameCount());
+  for (CMD2FrameRun& run : MD2Animations(file, list)) {
     auto record = std::make_unique<COGLMD2Animation>(std::move(run.name), run.first);
     record->frameCount = run.count;
+    record->fps = run.fps;
     animations.push_back(std::move(record));
   }
-  // The whole model when it has more than one animation.
-  if (!animations.empty()) currentAnimation = animations.back().get();
+  // The game's first listed animation; without a list the whole model when
+  // it has more than one.
+  if (!animations.empty())
+    currentAnimation = list.records.empty() ? animations.back().get() : animations.front().get();
+}
+
+CCompanionRead COGLMD2::ReadCompanion(const std::string& extension, std::size_t maxBytes) const {
+  if (CompanionBase().empty()) return {};
+  return ReadModelCompanion(CompanionBase(), pakFile, extension, maxBytes);
+}
+
+const std::string& COGLMD2::CompanionBase() const {
+  return pakFile != nullptr ? entryName : modelFile;
 }
 
 void COGLMD2::SetAnimation(COGLMD2Animation* animation) {

@@ -11,6 +11,7 @@
 #include "assets/MD2File.h"
 #include "assets/MD2Format.h"
 #include "assets/MD2Normals.h"
+#include "assets/ModelCompanion.h"
 #include "assets/OGLTexture2D.h"
 #include "scene/OGLMD2Animation.h"
 #include "scene/OGLObject.h"
@@ -37,7 +38,12 @@ class COGLMD2 : public COGLObject {
   void SetNameFromPath(const std::string& path);
   // The frame's name without its trailing digits ("stand01" -> "stand").
   std::string GetFrameName(int frame) const;
+  // The game's animation list beside the model when it names any, else the
+  // frames grouped by name.
   void BuildAnimations();
+  // A file that belongs to the model, beside it in its folder or archive
+  // under its name with extension (".anm", ".tag").
+  CCompanionRead ReadCompanion(const std::string& extension, std::size_t maxBytes) const;
   void SetAnimation(COGLMD2Animation* animation);
   void ResetAnimation();
   void FreeData();
@@ -87,15 +93,20 @@ class COGLMD2 : public COGLObject {
   bool loop = true;
   COGLPakFile* pakFile = nullptr;  // not owned; must outlive the model
   std::string entryName;           // the model's archive entry; skins may lie beside it
+  std::string modelFile;           // the model's file; empty for an entry or bytes
   float groundOffset = 0.0f;
 
  private:
   // True when the skin's picture loaded.
   bool LoadSkin(const std::string& skinName);
+  bool LoadSkinFile(COGLTexture2D& skin, const std::string& skinName);
+  bool LoadSkinEntry(COGLTexture2D& skin, const PakEntry& entry);
   // Shows the refusal of a read, or takes the read model over. Without a
   // place (a model from memory with no folder given) skins are looked for
   // nowhere.
   bool Adopt(CMD2File& read, bool readOk, bool skinsHavePlace = true);
+  // The path or entry name files beside the model are named after.
+  const std::string& CompanionBase() const;
   // Frame index clamped into the frames, so drawing never reads outside them.
   std::int64_t ClampedFrame(std::int64_t index) const;
   void ApplyModelTransform() const;

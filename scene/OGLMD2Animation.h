@@ -13,4 +13,5 @@ class COGLMD2Animation {
   std::string name;  // the common name of its frames, at most 16 characters
   std::int32_t firstFrame = 0;
   std::int32_t frameCount = 0;
+  float fps = 0.0f;  // the rate the game's animation list gives; 0 when none does
 };

@@ -402,10 +402,10 @@ TEST(InfoJobTest, JsonHoldsTheFactsOfTheTextFormInArrays) {
     {"file": ")" + model + R"(", "type": "model", "name": ")" +
                                folder.filename().string() + R"(", "frames": 3,
      "glcommands": 1, "triangles": 1,
-     "animations": [{"name": "base", "first": 0, "count": 1},
-                    {"name": "run", "first": 1, "count": 2},
-                    {"name": "<all>", "first": 0, "count": 3}],
-     "skins": [{"name": "models/thing/skin.pcx", "found": true, "skinfile": ")" +
+     "animations": [{"name": "base", "first": 0, "count": 1, "fps": null},
+                    {"name": "run", "first": 1, "count": 2, "fps": null},
+                    {"name": "<all>", "first": 0, "count": 3, "fps": null}],
+     "skins": [{"name": "models/thing/skin.pcx", "label": "skin", "found": true, "skinfile": ")" +
                                skinFile + R"("}],
      "status": "ok"},
     {"file": ")" + pak + R"(", "type": "archive", "entries": 2,
@@ -424,6 +424,25 @@ TEST(InfoJobTest, JsonHoldsTheFactsOfTheTextFormInArrays) {
   EXPECT_EQ(object["entry"].toString(), "models/a/x.md2");
   EXPECT_EQ(object["name"].toString(), "a");
   EXPECT_EQ(object["status"].toString(), "ok");
+}
+
+TEST(InfoJobTest, AnimationListBesideTheModelIsPrintedWithItsRates) {
+  const std::string model = ModelWithSkin("anm", false);
+  const std::string list = model.substr(0, model.size() - 4) + ".anm";
+  lvxtest::WriteWholeFile(list, {'d', 'i', 'e', ' ', '2', ' ', '2', ' ', '5', '\n', 'w',
+                                 'a', 'l', 'k', ' ', '0', ' ', '1', ' ', '1', '2'});
+  const RunResult text = Lumivex({"--info", Q(model)});
+  EXPECT_NE(text.out.find("animation: die 2 1\nanimation: walk 0 2\nanimation: <all> 0 3\n"),
+            std::string::npos)
+      << text.out;
+  const RunResult json = Lumivex({"--info", "--json", Q(model)});
+  const QJsonObject printed =
+      QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).array()[0].toObject();
+  const QJsonArray animations = printed["animations"].toArray();
+  ASSERT_EQ(animations.size(), 3) << json.out;
+  EXPECT_EQ(animations[0]["fps"].toDouble(), 5.0);
+  EXPECT_EQ(animations[1]["fps"].toDouble(), 12.0);
+  EXPECT_TRUE(animations[2]["fps"].isNull());
 }
 
 TEST(InfoJobTest, BrokenAndLyingFilesExitOneWithTheLoadersMessage) {

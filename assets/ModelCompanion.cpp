@@ -1,0 +1,84 @@
+#include "assets/ModelCompanion.h"
+
+#include <sys/types.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "assets/OGLPakFile.h"
+
+namespace {
+
+bool ReadAll(std::FILE* file, std::int64_t position, std::vector<std::uint8_t>& bytes) {
+  return fseeko(file, static_cast<off_t>(position), SEEK_SET) == 0 &&
+         std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+}
+
+CCompanionRead FromArchive(COGLPakFile& pak, const std::string& name, std::size_t maxBytes) {
+  CCompanionRead read;
+  PakEntry* entry = pak.FindEntry(name);
+  if (entry == nullptr) return read;
+  if (!pak.IsEntryInside(*entry) || entry->fileLen < 0) {
+    read.refusal = name + " reaches past the archive";
+    return read;
+  }
+  if (static_cast<std::uint64_t>(entry->fileLen) > maxBytes) {
+    read.refusal = name + " is larger than " + std::to_string(maxBytes) + " bytes";
+    return read;
+  }
+  std::FILE* handle = pak.AcquireFile();
+  if (handle == nullptr) {
+    read.refusal = name + " cannot be read";
+    return read;
+  }
+  // Other readers share the handle: keep its position.
+  const off_t resume = ftello(handle);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(entry->fileLen));
+  if (ReadAll(handle, entry->filePos, bytes))
+    read.bytes = std::move(bytes);
+  else
+    read.refusal = name + " cannot be read";
+  fseeko(handle, resume, SEEK_SET);
+  pak.ReleaseFile(handle);
+  return read;
+}
+
+CCompanionRead FromFolder(const std::string& path, std::size_t maxBytes) {
+  CCompanionRead read;
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) return read;
+  if (!std::filesystem::is_regular_file(status)) {
+    read.refusal = path + " is not a regular file";
+    return read;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size > maxBytes) {
+    read.refusal = path + " is larger than " + std::to_string(maxBytes) + " bytes";
+    return read;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  if (file != nullptr && ReadAll(file, 0, bytes))
+    read.bytes = std::move(bytes);
+  else
+    read.refusal = path + " cannot be read";
+  if (file != nullptr) std::fclose(file);
+  return read;
+}
+
+}  // namespace
+
+std::string CompanionName(const std::string& model, const std::string& extension) {
+  const std::size_t slash = model.find_last_of("/\\");
+  const std::size_t dot = model.find_last_of('.');
+  const bool hasExtension =
+      dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+  return (hasExtension ? model.substr(0, dot) : model) + extension;
+}
+
+CCompanionRead ReadModelCompanion(const std::string& model, COGLPakFile* pak,
+                                  const std::string& extension, std::size_t maxBytes) {
+  const std::string name = CompanionName(model, extension);
+  return pak != nullptr ? FromArchive(*pak, name, maxBytes) : FromFolder(name, maxBytes);
+}
