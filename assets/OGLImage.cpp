@@ -205,6 +205,7 @@ int COGLImage::StoreDecoded(const CDIBitmap& decoded) {
     AfxMessageBox(kProcessingError);
     return 0;
   }
+  if (!keepAlpha) bitmap.DropAlpha();
   bits = bitmap.Bits();
   return 1;
 }

@@ -30,6 +30,9 @@ class COGLImage : public CObject {
   static int RowBytes(int width);
 
   bool snapSizes = false;
+  // Whether a picture's opacity is kept (in bitmap) when it has any; set
+  // before loading. Without it every picture is opaque.
+  bool keepAlpha = false;
   int width = 0;
   int height = 0;
   std::string name;

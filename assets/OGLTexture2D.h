@@ -17,8 +17,15 @@ class COGLTexture2D : public CObject {
   // by extension (see COGLImage::LoadFromPak).
   int LoadFromPak(std::FILE* file, long offset, long length, const std::string& extension = ".pcx");
 
+  // True when the texture carries the opacity of its picture: some texels
+  // are less than opaque and the picture was loaded with keepAlpha.
+  bool HasAlpha() const;
+
   unsigned int textureName = 0;  // GL texture name, 0 while none exists
   std::unique_ptr<COGLImage> image;
+  // Keep the opacity of pictures that have one (model skins); set before
+  // loading.
+  bool keepAlpha = false;
 
  private:
   void Upload();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 bool CDIBitmap::IsSizeAllowed(std::int64_t width, std::int64_t height) {
   if (width <= 0 || height <= 0) return false;
@@ -24,15 +25,26 @@ bool CDIBitmap::Create(int newWidth, int newHeight) {
 
 void CDIBitmap::Clear() {
   std::vector<std::uint8_t>().swap(pixels);
+  DropAlpha();
   width = 0;
   height = 0;
 }
 
 bool CDIBitmap::StretchFrom(const CDIBitmap& source) {
   if (IsEmpty() || source.IsEmpty()) return false;
+  DropAlpha();
   if (source.width == width && source.height == height) {
     std::memcpy(pixels.data(), source.pixels.data(), pixels.size());
+    alpha = source.alpha;
     return true;
+  }
+  std::vector<std::uint8_t> opacity;
+  if (!source.alpha.empty()) {
+    try {
+      opacity.resize(static_cast<std::size_t>(width) * height);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
   }
   // Sample at the centre of each target pixel, in integer arithmetic.
   std::vector<int> columns(width);
@@ -48,6 +60,20 @@ bool CDIBitmap::StretchFrom(const CDIBitmap& source) {
     for (int x = 0; x < width; ++x) {
       std::memcpy(to + 3 * x, from + 3 * columns[x], 3);
     }
+    if (!opacity.empty()) {
+      const std::uint8_t* fromAlpha =
+          source.alpha.data() + static_cast<std::size_t>(sy) * source.width;
+      std::uint8_t* toAlpha = opacity.data() + static_cast<std::size_t>(y) * width;
+      for (int x = 0; x < width; ++x) toAlpha[x] = fromAlpha[columns[x]];
+    }
   }
+  alpha = std::move(opacity);
+  return true;
+}
+
+bool CDIBitmap::SetAlpha(std::vector<std::uint8_t> opacity) {
+  DropAlpha();
+  if (opacity.size() != static_cast<std::size_t>(width) * height) return false;
+  alpha = std::move(opacity);
   return true;
 }

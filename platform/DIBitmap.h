@@ -35,11 +35,21 @@ class CDIBitmap {
   }
 
   // Fills this whole bitmap from the whole of source, dropping or repeating
-  // rows and columns (nearest neighbour). False when either bitmap is empty.
+  // rows and columns (nearest neighbour), its opacity with it. False when
+  // either bitmap is empty.
   bool StretchFrom(const CDIBitmap& source);
+
+  // Opacity beside the colours, for pictures that have texels less than
+  // opaque: one byte per pixel (255 opaque), rows bottom first, unpadded.
+  // Null for an opaque picture.
+  const std::uint8_t* Alpha() const { return alpha.empty() ? nullptr : alpha.data(); }
+  // Takes width x height bytes; false (and no opacity) for another count.
+  bool SetAlpha(std::vector<std::uint8_t> opacity);
+  void DropAlpha() { std::vector<std::uint8_t>().swap(alpha); }
 
  private:
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;
+  std::vector<std::uint8_t> alpha;
 };

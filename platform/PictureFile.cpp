@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "platform/DIBitmap.h"
 
@@ -55,6 +57,26 @@ bool IsCompleteBitmapFile(const QString& path) {
   return Little(h + 10, 4) + rowBytes * height <= file.size();
 }
 
+// The picture's opacity, bottom row first, when any pixel is less than
+// opaque; else nothing.
+std::vector<std::uint8_t> Opacity(const QImage& image) {
+  if (!image.hasAlphaChannel()) return {};
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  if (argb.isNull()) return {};
+  const int width = argb.width(), height = argb.height();
+  std::vector<std::uint8_t> opacity(static_cast<std::size_t>(width) * height);
+  bool translucent = false;
+  for (int y = 0; y < height; ++y) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    std::uint8_t* to = opacity.data() + static_cast<std::size_t>(height - 1 - y) * width;
+    for (int x = 0; x < width; ++x) {
+      to[x] = static_cast<std::uint8_t>(qAlpha(from[x]));
+      translucent = translucent || to[x] != 255;
+    }
+  }
+  return translucent ? opacity : std::vector<std::uint8_t>();
+}
+
 // Decodes what the reader is set up for, after checking the size its header
 // claims against the budget of a bitmap, before anything is allocated.
 bool Decode(QImageReader& reader, CDIBitmap& picture) {
@@ -71,12 +93,14 @@ bool Decode(QImageReader& reader, CDIBitmap& picture) {
   QImage image;
   if (!reader.read(&image) || image.isNull()) return false;
   if (image.width() > kMaxSide || image.height() > kMaxSide) return false;
+  std::vector<std::uint8_t> opacity = Opacity(image);
   image = image.convertToFormat(QImage::Format_BGR888);
   if (image.isNull() || !picture.Create(image.width(), image.height())) return false;
   const std::size_t rowBytes = static_cast<std::size_t>(image.width()) * 3;
   for (int y = 0; y < image.height(); ++y) {
     std::memcpy(picture.Row(image.height() - 1 - y), image.constScanLine(y), rowBytes);
   }
+  if (!opacity.empty()) picture.SetAlpha(std::move(opacity));
   return true;
 }
 

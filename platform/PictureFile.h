@@ -1,7 +1,8 @@
 #pragma once
 // The platform's bitmap loader: decodes a BMP file (any variant the installed
 // image reader knows: palette, 16/24/32-bit, top-down, run-length encoded),
-// or a PNG, TGA or JPEG picture, into a 24-bit bitmap.
+// or a PNG, TGA or JPEG picture, into a 24-bit bitmap, with its opacity when
+// it has pixels less than opaque.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -34,6 +34,32 @@ class CDrawnFrame {
   const std::array<float, 3>* computed;
 };
 
+// Texels of a skin under half opacity are not drawn (leaves, grass, glows).
+// Lit, the fragment's opacity is the material's times the texel's; a skin
+// that replaces the lit colour gives the texel's own.
+class CCutoutScope {
+ public:
+  CCutoutScope(const COGLTexture2D& skin, unsigned int textureMode, float materialAlpha)
+      : on(skin.HasAlpha()) {
+    if (!on) return;
+    const bool replaces = textureMode == GL_DECAL;
+    // Decal would lay the texel over the lit colour by its opacity instead.
+    if (replaces) glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GEQUAL, replaces ? 0.5f : 0.5f * std::clamp(materialAlpha, 0.0f, 1.0f));
+  }
+  ~CCutoutScope() {
+    if (!on) return;
+    glAlphaFunc(GL_ALWAYS, 0.0f);
+    glDisable(GL_ALPHA_TEST);
+  }
+  CCutoutScope(const CCutoutScope&) = delete;
+  CCutoutScope& operator=(const CCutoutScope&) = delete;
+
+ private:
+  bool on;
+};
+
 }  // namespace
 
 COGLMD2::COGLMD2() {
@@ -135,6 +161,7 @@ bool COGLMD2::Adopt(CMD2File& read, bool readOk, bool skinsHavePlace) {
 
 bool COGLMD2::LoadSkin(const std::string& skinName) {
   auto skin = std::make_unique<COGLTexture2D>();
+  skin->keepAlpha = true;
   bool found = false;
   if (pakFile == nullptr) {
     found = LoadSkinFile(*skin, skinName);
@@ -341,7 +368,10 @@ void COGLMD2::Render(std::uint32_t renderFlags) {
     if (texture != nullptr) {
       glEnable(GL_TEXTURE_2D);
       BindTexture();
-      DrawFrame();
+      {
+        const CCutoutScope cutout(*texture, textureMode, diffuse[3]);
+        DrawFrame();
+      }
       glDisable(GL_TEXTURE_2D);
     } else {
       DrawFrame();

@@ -19,6 +19,20 @@ Bytes EncodePicture(int width, int height, const PixelFunction& pixel, const cha
   return Bytes(data.begin(), data.end());
 }
 
+Bytes EncodeRgbaPicture(int width, int height, const RgbaFunction& pixel, const char* format) {
+  QImage image(width, height, QImage::Format_ARGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const std::array<std::uint8_t, 4> c = pixel(x, y);
+      image.setPixel(x, y, qRgba(c[0], c[1], c[2], c[3]));
+    }
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format, 100);
+  const QByteArray& data = buffer.data();
+  return Bytes(data.begin(), data.end());
+}
+
 Bytes BuildTGA(int width, int height, const PixelFunction& pixel) {
   Bytes tga(18, 0);
   tga[2] = 2;  // uncompressed true colour
