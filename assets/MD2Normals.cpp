@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 // Index order is the file format's: vertex records store an index into this table.
 const float kMD2Normals[kMD2NormalCount][3] = {
@@ -113,43 +114,11 @@ void Normalise(std::array<float, 3>& v, const std::array<float, 3>& fallback) {
   }
   for (float& c : v) c /= length;
 }
-}  // namespace
 
-void CMD2ComputedNormals::Prepare(std::int32_t frames, std::int32_t vertices, Faces drawn) {
-  Clear();
-  frameCount = frames;
-  vertexCount = vertices;
-  faces = std::move(drawn);
-}
-
-const std::array<float, 3>* CMD2ComputedNormals::ForFrame(std::int64_t index,
-                                                          const std::uint8_t* frame) {
-  if (index < 0 || index >= frameCount) return nullptr;
-  if (states.empty()) states.assign(frameCount, FrameState::kUnknown);
-  if (states[index] == FrameState::kUnknown) {
-    const FrameNormals judged = JudgeFrameNormals(CMD2Frame(frame), vertexCount);
-    if (judged == FrameNormals::kUsable)
-      states[index] = FrameState::kOwnIndices;
-    else
-      Compute(index, frame, judged == FrameNormals::kAllAlike);
-  }
-  return states[index] == FrameState::kComputed ? normals[index].data() : nullptr;
-}
-
-void CMD2ComputedNormals::Compute(std::int64_t index, const std::uint8_t* frameBytes,
-                                  bool allAlike) {
-  if (!trianglesMade) {
-    if (faces) triangles = faces();
-    trianglesMade = true;
-  }
-  if (normals.empty()) normals.resize(frameCount);
-  const CMD2Frame frame(frameBytes);
-  std::vector<std::array<float, 3>>& kept = normals[index];
-  kept.assign(vertexCount, std::array<float, 3>{0.0f, 0.0f, 0.0f});
-  std::array<float, 3>* sums = kept.data();
-  // One normal for every vertex is right only for a flat model (its faces
-  // all along one line, either side); on anything else the file carries no
-  // normals at all, only a placeholder.
+// Adds the unit normal of every face to its corners' sums; true when all
+// faces lie along one line, either side (a flat model).
+bool SumFaceNormals(const CMD2Frame& frame, const std::vector<MD2TriangleVertices>& triangles,
+                    std::array<float, 3>* sums) {
   bool flat = true;
   std::array<float, 3> firstFace = {0.0f, 0.0f, 0.0f};
   for (const MD2TriangleVertices& triangle : triangles) {
@@ -168,14 +137,96 @@ void CMD2ComputedNormals::Compute(std::int64_t index, const std::uint8_t* frameB
     for (const std::int32_t k : triangle)
       for (int axis = 0; axis < 3; ++axis) sums[k][axis] += face[axis];
   }
+  return flat;
+}
+
+// A surface that encloses a body: at most one edge in four borders a single
+// face. Cards (plants, flames) are open; which side of them is "in" is not
+// known, so their stored normals are kept.
+bool IsClosedSurface(const std::vector<MD2TriangleVertices>& triangles) {
+  std::unordered_map<std::uint64_t, std::uint8_t> edges;
+  edges.reserve(triangles.size() * 2);
+  for (const MD2TriangleVertices& triangle : triangles)
+    for (int corner = 0; corner < 3; ++corner) {
+      const std::uint32_t a = static_cast<std::uint32_t>(triangle[corner]);
+      const std::uint32_t b = static_cast<std::uint32_t>(triangle[(corner + 1) % 3]);
+      if (a == b) continue;
+      std::uint8_t& uses = edges[(std::uint64_t{std::min(a, b)} << 32) | std::max(a, b)];
+      if (uses < 2) ++uses;
+    }
+  std::size_t border = 0;
+  for (const auto& [edge, uses] : edges) border += uses == 1;
+  return !edges.empty() && border * 4 <= edges.size();
+}
+}  // namespace
+
+void CMD2ComputedNormals::Prepare(std::int32_t frames, std::int32_t vertices, Faces drawn) {
+  Clear();
+  frameCount = frames;
+  vertexCount = vertices;
+  faces = std::move(drawn);
+}
+
+const std::array<float, 3>* CMD2ComputedNormals::ForFrame(std::int64_t index,
+                                                          const std::uint8_t* frame) {
+  if (index < 0 || index >= frameCount) return nullptr;
+  if (states.empty()) states.assign(frameCount, FrameState::kUnknown);
+  if (states[index] == FrameState::kUnknown) {
+    const FrameNormals judged = JudgeFrameNormals(CMD2Frame(frame), vertexCount);
+    if (judged != FrameNormals::kUsable)
+      Compute(index, frame, judged == FrameNormals::kAllAlike);
+    else if (PointsInward(frame))
+      Compute(index, frame, true);
+    else
+      states[index] = FrameState::kOwnIndices;
+  }
+  return states[index] == FrameState::kComputed ? normals[index].data() : nullptr;
+}
+
+void CMD2ComputedNormals::MakeTriangles() {
+  if (trianglesMade) return;
+  if (faces) triangles = faces();
+  closed = IsClosedSurface(triangles);
+  trianglesMade = true;
+}
+
+bool CMD2ComputedNormals::PointsInward(const std::uint8_t* frameBytes) {
+  MakeTriangles();
+  if (!closed) return false;
+  const CMD2Frame frame(frameBytes);
+  std::vector<std::array<float, 3>> sums(vertexCount, std::array<float, 3>{0.0f, 0.0f, 0.0f});
+  SumFaceNormals(frame, triangles, sums.data());
+  std::int64_t against = 0, judged = 0;
+  for (std::int32_t k = 0; k < vertexCount; ++k) {
+    const std::array<float, 3>& sum = sums[k];
+    if (sum == std::array<float, 3>{0.0f, 0.0f, 0.0f}) continue;  // on no face
+    const float* stated = kMD2Normals[frame.NormalIndex(k)];
+    ++judged;
+    against += stated[0] * sum[0] + stated[1] * sum[1] + stated[2] * sum[2] < 0.0f;
+  }
+  return against * 2 > judged;
+}
+
+void CMD2ComputedNormals::Compute(std::int64_t index, const std::uint8_t* frameBytes,
+                                  bool replaceAll) {
+  MakeTriangles();
+  if (normals.empty()) normals.resize(frameCount);
+  const CMD2Frame frame(frameBytes);
+  std::vector<std::array<float, 3>>& kept = normals[index];
+  kept.assign(vertexCount, std::array<float, 3>{0.0f, 0.0f, 0.0f});
+  std::array<float, 3>* sums = kept.data();
+  // One normal for every vertex is right only for a flat model (its faces
+  // all along one line, either side); on anything else the file carries no
+  // normals at all, only a placeholder.
+  const bool flat = SumFaceNormals(frame, triangles, sums);
   for (std::int32_t k = 0; k < vertexCount; ++k) {
     Normalise(sums[k], {0.0f, 0.0f, 1.0f});
     // Beside indices past the table, the ones inside it keep their normal.
     const std::uint8_t stated = frame.NormalIndex(k);
-    if (!allAlike && stated < kMD2NormalCount)
+    if (!replaceAll && stated < kMD2NormalCount)
       sums[k] = {kMD2Normals[stated][0], kMD2Normals[stated][1], kMD2Normals[stated][2]};
   }
-  states[index] = flat && allAlike ? FrameState::kOwnIndices : FrameState::kComputed;
+  states[index] = flat && replaceAll ? FrameState::kOwnIndices : FrameState::kComputed;
   if (states[index] == FrameState::kOwnIndices) kept = {};
 }
 
@@ -187,4 +238,5 @@ void CMD2ComputedNormals::Clear() {
   normals.clear();
   triangles.clear();
   trianglesMade = false;
+  closed = false;
 }

@@ -13,16 +13,17 @@ constexpr int kMD2NormalCount = 162;
 extern const float kMD2Normals[kMD2NormalCount][3];
 
 // Normals worked out from the geometry for the frames that have vertices
-// whose index lies past the table, and for the frames whose vertices all
-// share one index while their faces point different ways (real files carry
-// both: many leave every index 0 and light the model by normals of their
-// own). Each is the normalised sum of the unit normals of the faces around
-// the vertex, faces clockwise seen from outside; a vertex on no face gets the
-// model's up direction. Nothing is looked at when a model loads: the first
-// time a frame is asked for, its indices are judged and, where they do not
-// serve, its normals are worked out and kept. Doing every frame at load would
-// cost frames x vertices for every model, and frames x triangles for one that
-// needs them, which a small file can make take minutes.
+// whose index lies past the table, for the frames whose vertices all share
+// one index while their faces point different ways (real files carry both:
+// many leave every index 0 and light the model by normals of their own), and
+// for the frames of a closed surface where most stated normals point against
+// the faces around them, into the model. Each is the normalised sum of the
+// unit normals of the faces around the vertex, faces clockwise seen from
+// outside; a vertex on no face gets the model's up direction. Nothing is
+// looked at when a model loads: the first time a frame is asked for, its
+// normals are judged against its faces and, where they do not serve, worked
+// out and kept. Doing every frame at load would cost frames x triangles for
+// every model, which a small file can make take minutes.
 class CMD2ComputedNormals {
  public:
   using Faces = std::function<std::vector<MD2TriangleVertices>()>;
@@ -37,14 +38,20 @@ class CMD2ComputedNormals {
 
  private:
   enum class FrameState : std::uint8_t { kUnknown, kOwnIndices, kComputed };
-  // Works out the frame's normals; allAlike: its vertices share one index.
-  void Compute(std::int64_t index, const std::uint8_t* frame, bool allAlike);
+  // Works out the frame's normals; replaceAll: for every vertex, also those
+  // whose index lies in the table.
+  void Compute(std::int64_t index, const std::uint8_t* frame, bool replaceAll);
+  // True when most vertices on faces have a stated normal pointing against
+  // their faces, on a closed surface.
+  bool PointsInward(const std::uint8_t* frame);
+  void MakeTriangles();
 
   std::int32_t frameCount = 0;
   std::int32_t vertexCount = 0;
   Faces faces;
-  std::vector<FrameState> states;  // per frame, made at the first ask
+  std::vector<FrameState> states;                          // per frame, made at the first ask
   std::vector<std::vector<std::array<float, 3>>> normals;  // per frame, when computed
   std::vector<MD2TriangleVertices> triangles;
   bool trianglesMade = false;
+  bool closed = false;  // the triangles enclose a body
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/MD2Normals.h"
+#include "tests/support/MD2Builder.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST(MD2ComputedNormalsTest, FacesAroundEachVertexSumToItsNormalOnlyInFramesThat
     return faces;
   });
   EXPECT_EQ(normals.ForFrame(0, frames.data()), nullptr) << "all in the table";
-  EXPECT_EQ(facesAsked, 0) << "no face is needed while the frame's own indices serve";
+  EXPECT_EQ(facesAsked, 1) << "the stated normals are judged against the faces";
   const std::array<float, 3>* computed = normals.ForFrame(1, frames.data() + frameSize);
   ASSERT_NE(computed, nullptr);
   EXPECT_EQ(normals.ForFrame(1, frames.data() + frameSize), computed) << "worked out once";
@@ -54,7 +55,7 @@ TEST(MD2ComputedNormalsTest, FacesAroundEachVertexSumToItsNormalOnlyInFramesThat
   EXPECT_EQ(normals.ForFrame(2, frames.data()), nullptr) << "past the frames";
   const float r = 1.0f / std::sqrt(2.0f);
   const std::vector<std::array<float, 3>> expected = {
-      {0, 0, 1},   // on the ridge: (0, r, r) + (0, -r, r), normalised
+      {0, 0, 1},  // on the ridge: (0, r, r) + (0, -r, r), normalised
       {kMD2Normals[161][0], kMD2Normals[161][1], kMD2Normals[161][2]},  // its own index
       {0, r, r},   // only on the face toward +y
       {0, -r, r},  // only on the face toward -y
@@ -85,6 +86,54 @@ TEST(MD2ComputedNormalsTest, OneIndexForEveryVertexIsReplacedOnlyWhereTheFacesBe
   normals.Prepare(1, 5, [] { return std::vector<MD2TriangleVertices>{{0, 2, 1}}; });
   EXPECT_EQ(normals.ForFrame(0, frames.data()), nullptr);
   EXPECT_EQ(normals.ForFrame(0, frames.data()), nullptr) << "asked again";
+}
+
+// The frame of lvxtest::TetrahedronModel with the stated normal of each
+// vertex k pointing into the body where inward[k], else out of it.
+constexpr int kTetraFrameSize = kMD2FrameVertexOffset + 4 * kMD2VertexSize;
+const std::vector<MD2TriangleVertices> kTetraFaces = {{0, 1, 2}, {0, 3, 1}, {0, 2, 3}, {1, 3, 2}};
+
+std::vector<std::uint8_t> TetraFrame(const std::vector<bool>& inward) {
+  const std::vector<std::uint8_t> in = lvxtest::TetrahedronModel(true).Build();
+  const std::vector<std::uint8_t> out = lvxtest::TetrahedronModel(false).Build();
+  std::int32_t frameOffset;
+  std::memcpy(&frameOffset, in.data() + lvxtest::kMD2FrameOffset, 4);
+  std::vector<std::uint8_t> frame(out.begin() + frameOffset,
+                                  out.begin() + frameOffset + kTetraFrameSize);
+  for (int k = 0; k < 4; ++k)
+    if (inward[k]) {
+      const std::size_t normal = kMD2FrameVertexOffset + kMD2VertexSize * k + 3;
+      frame[normal] = in[frameOffset + normal];
+    }
+  return frame;
+}
+
+TEST(MD2ComputedNormalsTest, StatedNormalsMostlyPointingIntoAClosedBodyAreReplaced) {
+  const std::vector<MD2TriangleVertices> card = {kTetraFaces[0], kTetraFaces[1]};
+  struct Case {
+    const char* what;
+    std::vector<bool> inward;
+    const std::vector<MD2TriangleVertices>& faces;
+    bool replaced;
+  } cases[] = {{"all inward", {true, true, true, true}, kTetraFaces, true},
+               {"three of four inward", {true, true, false, true}, kTetraFaces, true},
+               {"half inward", {true, false, true, false}, kTetraFaces, false},
+               {"all outward", {false, false, false, false}, kTetraFaces, false},
+               {"an open card of two faces", {true, true, true, true}, card, false}};
+  for (const Case& c : cases) {
+    const std::vector<std::uint8_t> frame = TetraFrame(c.inward);
+    CMD2ComputedNormals normals;
+    normals.Prepare(1, 4, [&] { return c.faces; });
+    const std::array<float, 3>* computed = normals.ForFrame(0, frame.data());
+    ASSERT_EQ(computed != nullptr, c.replaced) << c.what;
+    if (computed == nullptr) continue;
+    for (int k = 0; k < 4; ++k) {
+      float outward = 0.0f;
+      for (int axis = 0; axis < 3; ++axis)
+        outward += computed[k][axis] * (lvxtest::kTetrahedronCorners[k][axis] - 10.0f);
+      EXPECT_GT(outward, 0.0f) << c.what << ", vertex " << k;
+    }
+  }
 }
 
 }  // namespace

@@ -474,8 +474,7 @@ TEST_F(MD2RenderTest, OneNormalIndexOnEveryVertexOfABentModelIsReplacedByCompute
   // Two faces bent along a shared edge cannot share one true normal.
   const auto Bent = [](std::uint8_t index) {
     MD2TestFrame frame{
-        "base",
-        {{0, 0, 0, index}, {0, 60, 0, index}, {0, 0, 60, index}, {20, 60, 60, index}}};
+        "base", {{0, 0, 0, index}, {0, 60, 0, index}, {0, 0, 60, index}, {20, 60, 60, index}}};
     frame.translate[1] = -20.0f;
     return MD2Builder().AddFrame(frame).AddCommand(
         {false, {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}}});
@@ -494,9 +493,8 @@ TEST_F(MD2RenderTest, OneNormalIndexOnEveryVertexOfABentModelIsReplacedByCompute
 
   // A flat model may share one index on purpose: table normal 0 stays.
   MD2TestFrame flat{"base", {{0, 0, 0, 0}, {0, 60, 0, 0}, {0, 0, 60, 0}}};
-  const auto triangle =
-      Load(MD2Builder().AddFrame(flat).AddCommand({false, {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}}}),
-           "flat");
+  const auto triangle = Load(
+      MD2Builder().AddFrame(flat).AddCommand({false, {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}}}), "flat");
   Untransformed(*triangle);
   triangle->Render(0);
   GLfloat normal[4];
@@ -531,6 +529,22 @@ TEST_F(MD2RenderTest, NormalIndexPastTheTableIsLitByTheComputedFaceNormal) {
   EXPECT_NEAR(normal[0], 0.0f, 1e-6f);
   EXPECT_NEAR(normal[1], 0.0f, 1e-6f);
   EXPECT_NEAR(normal[2], 1.0f, 1e-6f);
+}
+
+TEST_F(MD2RenderTest, StatedNormalsPointingIntoTheModelLightItAsBrightAsTrueOnes) {
+  std::vector<int> brightness;
+  for (const bool inward : {false, true}) {
+    const auto model = Load(lvxtest::TetrahedronModel(inward), inward ? "inward" : "outward");
+    Untransformed(*model);
+    model->rotation[1] = 30.0f;  // three faces toward the viewer
+    model->position[1] = 20.0f;
+    const auto pixels = LitTexturedPixels(*model);
+    int sum = 0;
+    for (const std::uint8_t c : pixels) sum += c;
+    brightness.push_back(sum);
+  }
+  EXPECT_GT(brightness[0], 100 * 255) << "the body is drawn and lit";
+  EXPECT_GE(brightness[1], brightness[0] * 9 / 10) << brightness[1] << " against " << brightness[0];
 }
 
 }  // namespace

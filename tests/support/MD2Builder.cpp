@@ -1,10 +1,13 @@
 #include "tests/support/MD2Builder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <tuple>
 #include <utility>
+
+#include "assets/MD2Normals.h"
 
 namespace lvxtest {
 
@@ -177,6 +180,40 @@ MD2Builder TriangleModel() {
 
 MD2Builder TriangleListModel() {
   return TriangleModel().AddTrianglesOfCommands().SetCommandWords({});
+}
+
+const float kTetrahedronCorners[4][3] = {{0, 0, 0}, {40, 0, 0}, {0, 40, 0}, {0, 0, 40}};
+
+MD2Builder TetrahedronModel(bool normalsInward) {
+  MD2TestFrame frame;
+  frame.name = "body";
+  for (const auto& corner : kTetrahedronCorners) {
+    float out[3];
+    for (int axis = 0; axis < 3; ++axis)
+      out[axis] = (corner[axis] - 10.0f) * (normalsInward ? -1.0f : 1.0f);
+    frame.vertices.push_back({static_cast<std::uint8_t>(corner[0]),
+                              static_cast<std::uint8_t>(corner[1]),
+                              static_cast<std::uint8_t>(corner[2]), NearestMD2Normal(out)});
+  }
+  MD2Builder builder;
+  builder.AddFrame(frame);
+  for (const auto& face : {std::array<int, 3>{0, 1, 2}, {0, 3, 1}, {0, 2, 3}, {1, 3, 2}})
+    builder.AddCommand({true, {{0, 0, face[0]}, {1, 0, face[1]}, {0, 1, face[2]}}});
+  return builder;
+}
+
+std::uint8_t NearestMD2Normal(const float direction[3]) {
+  int best = 0;
+  float bestDot = -HUGE_VALF;
+  for (int i = 0; i < kMD2NormalCount; ++i) {
+    const float dot = kMD2Normals[i][0] * direction[0] + kMD2Normals[i][1] * direction[1] +
+                      kMD2Normals[i][2] * direction[2];
+    if (dot > bestDot) {
+      bestDot = dot;
+      best = i;
+    }
+  }
+  return static_cast<std::uint8_t>(best);
 }
 
 std::int32_t FourCC(const char (&text)[5]) {

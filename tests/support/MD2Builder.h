@@ -107,6 +107,16 @@ MD2Builder TriangleModel();
 // The same triangle from a triangle list only: no GL commands.
 MD2Builder TriangleListModel();
 
+// A closed tetrahedron of corners (0, 0, 0), (40, 0, 0), (0, 40, 0) and
+// (0, 0, 40) in one frame "body", its four faces clockwise from outside, each
+// vertex's table normal the nearest to the way out of the body from its
+// middle, or to the way in.
+MD2Builder TetrahedronModel(bool normalsInward);
+extern const float kTetrahedronCorners[4][3];
+
+// The index of the table normal nearest to direction (model axes).
+std::uint8_t NearestMD2Normal(const float direction[3]);
+
 // The identifier field holding four characters.
 std::int32_t FourCC(const char (&text)[5]);
 
