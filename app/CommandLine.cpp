@@ -91,7 +91,8 @@ std::string ListOf(const std::vector<std::string>& items) {
 // The jobs an option belongs to; the window takes none of them.
 std::vector<CCommandLine::Mode> JobsOf(const std::string& option) {
   if (option == "--json") return {CCommandLine::Info};
-  if (option == "--entry") return {CCommandLine::Info, CCommandLine::Render};
+  if (option == "--entry") return {CCommandLine::Info, CCommandLine::Render, CCommandLine::Export};
+  if (option == "--out" || option == "--anim") return {CCommandLine::Render, CCommandLine::Export};
   return {CCommandLine::Render};
 }
 
@@ -101,6 +102,8 @@ std::string JobName(CCommandLine::Mode mode) {
       return "--info";
     case CCommandLine::Render:
       return "--render";
+    case CCommandLine::Export:
+      return "--export";
     default:
       return "the window";
   }
@@ -161,10 +164,12 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.mode = CCommandLine::Version;
       return line;
     }
-    if (arg == "--info" || arg == "--render") {
-      const CCommandLine::Mode job = arg == "--info" ? CCommandLine::Info : CCommandLine::Render;
+    if (arg == "--info" || arg == "--render" || arg == "--export") {
+      const CCommandLine::Mode job = arg == "--info"     ? CCommandLine::Info
+                                     : arg == "--render" ? CCommandLine::Render
+                                                         : CCommandLine::Export;
       if (line.mode != CCommandLine::Gui && line.mode != job)
-        return Fail("--info and --render are two jobs; give one of them");
+        return Fail("--info, --render and --export are jobs of their own; give one of them");
       line.mode = job;
       continue;
     }
@@ -180,7 +185,8 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       if (!value(v) || !ParseSize(v, line.width, line.height))
         return Fail("--size needs WIDTHxHEIGHT between 1x1 and 8192x8192");
     } else if (arg == "--anim") {
-      if (!value(line.animation)) return Fail("--anim needs an animation name");
+      if (!value(v)) return Fail("--anim needs an animation name");
+      line.animations.push_back(v);
     } else if (arg == "--frame") {
       if (!value(v) || !ParseInt(v, line.frame) || line.frame < 0)
         return Fail("--frame needs a frame number of 0 or more");
@@ -206,14 +212,26 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (line.files.size() != 1) return Fail("--entry needs exactly one archive");
     if (line.mode == CCommandLine::Render && line.entries.size() != 1)
       return Fail("--render draws one --entry");
+    if (line.mode == CCommandLine::Export && line.entries.size() != 1)
+      return Fail("--export writes one --entry");
   }
-  if (line.mode == CCommandLine::Render) {
-    if (line.files.size() != 1) return Fail("--render needs exactly one model file");
+  if (line.mode == CCommandLine::Render || line.mode == CCommandLine::Export) {
+    const std::string job = JobName(line.mode);
+    if (line.files.size() != 1) return Fail(job + " needs exactly one model file");
     const std::string kind = LowerExtension(line.files.front());
     if (line.entries.empty() && (kind == ".pak" || kind == ".pk3"))
       return Fail(line.files.front() +
                   " is an archive: name a model in it with --entry PATH; lumivex --info " +
                   line.files.front() + " lists its models");
+  }
+  if (line.mode == CCommandLine::Export) {
+    const std::string kind = LowerExtension(line.out);
+    if (line.out.empty()) return Fail("--export needs --out FILE.glb or FILE.gltf");
+    if (kind != ".glb" && kind != ".gltf")
+      return Fail("--out " + line.out + ": the model's file name must end in .glb or .gltf");
+  }
+  if (line.mode == CCommandLine::Render) {
+    if (line.animations.size() > 1) return Fail("--render draws one --anim");
     if (line.out.empty()) return Fail("--render needs --out PICTURE");
     if (!IsPictureFormat(LowerExtension(line.out)))
       return Fail("--out " + line.out + ": the picture's name must end in " +
@@ -241,6 +259,11 @@ std::string CommandLineUsage() {
          "                               or .webp; --fit frames the model to fill the picture\n"
          "  lumivex --render ARCHIVE --entry PATH --out PICTURE [...]\n"
          "                               draw a model inside a .pak or .pk3 with its skins\n"
+         "  lumivex --export FILE --out MODEL.glb|MODEL.gltf [--anim NAME]...\n"
+         "                               write the model with its animations and skin as\n"
+         "                               glTF 2.0 (every animation without --anim)\n"
+         "  lumivex --export ARCHIVE --entry PATH --out ...\n"
+         "                               the same of a model inside a .pak or .pk3\n"
          "  lumivex --help | --version\n"
          "\n"
          "--anim names an animation without regard to case; --frame counts from 0 within it.\n"

@@ -1,24 +1,27 @@
 #pragma once
 // The program's command line: start with files, print what the loaders read
-// (--info, as lines or JSON), or draw a model into a picture (--render); both
-// jobs can take their model from inside an archive (--entry).
+// (--info, as lines or JSON), draw a model into a picture (--render), or
+// write it with its animations as glTF (--export); every job can take its
+// model from inside an archive (--entry).
 #include <string>
 #include <vector>
 
 struct CCommandLine {
-  enum Mode { Gui, Info, Render, Help, Version, Error };
+  enum Mode { Gui, Info, Render, Export, Help, Version, Error };
 
   Mode mode = Gui;
   std::vector<std::string> files;
   // --entry PATH, repeatable: entries of the one archive in files to read.
   std::vector<std::string> entries;
   bool json = false;  // --info --json
-  std::string out;    // --render picture
+  std::string out;    // --render picture, --export model file
   int width = 640;
   int height = 480;
-  std::string animation;  // --anim NAME
-  int frame = -1;         // --frame N, -1 = the animation's first
-  int drawMode = 129;     // --mode: shaded 129, flat 65, wireframe 33, points 1
+  // --anim NAME: the one --render draws, the ones --export writes (all
+  // without any).
+  std::vector<std::string> animations;
+  int frame = -1;      // --frame N, -1 = the animation's first
+  int drawMode = 129;  // --mode: shaded 129, flat 65, wireframe 33, points 1
   float background[3] = {0.0f, 0.0f, 0.0f};
   bool backgroundSet = false;
   bool fit = false;   // --fit: the camera frames the model's box

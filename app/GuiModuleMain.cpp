@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ExportJob.h"
 #include "app/GuiModule.h"
 #include "app/InfoJob.h"
 #include "app/InfoPictures.h"
@@ -22,6 +23,8 @@ extern "C" __attribute__((visibility("default"))) int LumivexGuiMain(int argc, c
       return RunInfoJob(argc, argv, line, &DecodedPictures());
     case CCommandLine::Render:
       return RunRenderJob(argc, argv, line);
+    case CCommandLine::Export:
+      return RunExportJob(argc, argv, line);
     default:
       break;
   }

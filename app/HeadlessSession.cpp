@@ -1,10 +1,16 @@
 #include "app/HeadlessSession.h"
 
 #include <QApplication>
+#include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
+#include "app/ArchiveEntry.h"
+#include "app/CommandLine.h"
+#include "assets/OGLPakFile.h"
 #include "core/Hub.h"
+#include "scene/OGLMD2.h"
 #include "scene/OGLScene.h"
 #include "view/OGLView.h"
 
@@ -50,4 +56,34 @@ bool CHeadlessSession::CreateView() {
   view = std::move(created);
   view->OnInitialUpdate();
   return true;
+}
+
+COGLMD2* CHeadlessSession::LoadModel(const CCommandLine& line) {
+  messages.SetSubject(line.files.front(), line.entries.empty() ? "" : line.entries.front());
+  const std::string path = std::filesystem::absolute(line.files.front()).string();
+  bool loaded = false;
+  if (line.entries.empty()) {
+    loaded = view->LoadModel(path);
+  } else if (view->scene != nullptr && view->scene->LoadPakFile(path)) {
+    COGLPakFile* pak = view->scene->pakFile.get();
+    PakEntry* entry = FindNamedEntry(*pak, line.entries.front());
+    loaded = entry != nullptr && view->LoadModelFromPak(pak, entry);
+  }
+  return loaded ? dynamic_cast<COGLMD2*>(view->scene->objects.back()) : nullptr;
+}
+
+COGLMD2Animation* FindAnimation(const COGLMD2& model, const std::string& name) {
+  const QString wanted = QString::fromStdString(name);
+  for (const auto& animation : model.animations)
+    if (QString::fromStdString(animation->name).compare(wanted, Qt::CaseInsensitive) == 0)
+      return animation.get();
+  return nullptr;
+}
+
+std::string NoSuchAnimation(const COGLMD2& model, const CCommandLine& line,
+                            const std::string& name) {
+  std::string names;
+  for (const auto& animation : model.animations)
+    names += (names.empty() ? "" : ", ") + animation->name;
+  return line.files.front() + " has no animation \"" + name + "\"; its animations are " + names;
 }

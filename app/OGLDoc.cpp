@@ -3,12 +3,14 @@
 #include <QMainWindow>
 #include <optional>
 
+#include "app/ModelExport.h"
 #include "app/PictureWriter.h"
 #include "core/CommandIds.h"
 #include "platform/FileDialog.h"
 #include "platform/MDIFrameWnd.h"
 #include "platform/MessageBox.h"
 #include "platform/WaitCursor.h"
+#include "scene/OGLMD2.h"
 #include "scene/OGLScene.h"
 #include "view/OGLView.h"
 
@@ -18,11 +20,39 @@ bool COGLDoc::OnSaveDocument(const std::string&) {
 }
 
 bool COGLDoc::OnCmdMsg(unsigned id, CCmdUI* ui) {
-  // Its enabling is the scene window frame's.
-  if (ui != nullptr) return false;
   static const CCommandMap<COGLDoc> map =
-      CCommandMap<COGLDoc>().On(ID_FILE_SAVE_IMAGE, &COGLDoc::OnSaveImage);
+      CCommandMap<COGLDoc>()
+          .On(ID_FILE_SAVE_IMAGE, &COGLDoc::OnSaveImage)
+          .On(ID_FILE_EXPORT_MODEL, &COGLDoc::OnExportModel, &COGLDoc::OnUpdateExportModel);
+  // Save Image's enabling is the scene window frame's.
+  if (ui != nullptr && id == ID_FILE_SAVE_IMAGE) return false;
   return map.Dispatch(this, id, ui);
+}
+
+namespace {
+COGLMD2* SelectedModel(CView* view) {
+  auto* sceneView = dynamic_cast<COGLView*>(view);
+  auto* model = sceneView ? dynamic_cast<COGLMD2*>(sceneView->SelectedItem()) : nullptr;
+  return model != nullptr && model->loaded ? model : nullptr;
+}
+}  // namespace
+
+void COGLDoc::OnUpdateExportModel(CCmdUI* ui) { ui->Enable(SelectedModel(GetView()) != nullptr); }
+
+void COGLDoc::OnExportModel() {
+  COGLMD2* model = SelectedModel(GetView());
+  if (model == nullptr) return;
+  CMDIFrameWnd* frame = AfxGetMainFrame();
+  CFileDialog dialog(false, "glb", model->name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                     "glTF Binary (*.glb)|*.glb|glTF (*.gltf)|*.gltf||",
+                     frame ? frame->Window() : nullptr);
+  if (dialog.DoModal() != IDOK) return;
+  std::string path = dialog.GetPathName();
+  if (!IsModelExportName(path)) path += ".glb";
+  std::optional<CWaitCursor> wait(std::in_place);
+  const std::string error = ExportModelFile(*model, path, AllAnimations(*model));
+  wait.reset();
+  if (!error.empty()) AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void COGLDoc::OnSaveImage() {
@@ -43,8 +73,8 @@ void COGLDoc::OnSaveImage() {
     return;
   }
   const CDIBitmap& picture = view->capturedImage;
-  switch (WritePictureFile(dialog.GetPathName(), picture.Width(), picture.Height(),
-                           picture.Bits())) {
+  switch (
+      WritePictureFile(dialog.GetPathName(), picture.Width(), picture.Height(), picture.Bits())) {
     case PictureWrite::OpenFailed:
       // The picture stays until the next capture.
       report("Invalid filename.");

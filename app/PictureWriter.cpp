@@ -3,9 +3,8 @@
 #include <unistd.h>
 
 #include <QBuffer>
-#include <QFileInfo>
+#include <QFileDevice>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <cstdio>
 
 #include "assets/OGLImage.h"
@@ -79,35 +78,15 @@ bool WriteTo(QFileDevice& file, const std::string& extension, int width, int hei
   if (extension != ".tga" && QtFormat(extension).isEmpty())
     return WriteBMPTo(file.handle(), width, height, bits);
   const QByteArray bytes = Encode(extension, width, height, bits);
-  return !bytes.isEmpty() && file.write(bytes) == bytes.size() && file.flush();
-}
-
-// A device or pipe cannot be replaced by a renamed file: it is written in place.
-PictureWrite WriteInPlace(const std::string& path, const std::string& extension, int width,
-                          int height, const std::uint8_t* bits) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return PictureWrite::OpenFailed;
-  const bool written = WriteTo(file, extension, width, height, bits);
-  file.close();
-  return written && file.error() == QFileDevice::NoError ? PictureWrite::Written
-                                                         : PictureWrite::WriteFailed;
+  return !bytes.isEmpty() && WriteAllBytes(file, bytes.constData(), bytes.size());
 }
 }  // namespace
 
 PictureWrite WritePictureFile(const std::string& path, int width, int height,
                               const std::uint8_t* bits) {
   const std::string extension = LowerExtension(path);
-  const QFileInfo target(QString::fromStdString(path));
-  if (target.exists() && !target.isFile() && !target.isDir())
-    return WriteInPlace(path, extension, width, height, bits);
-  QSaveFile file(target.filePath());
-  if (!file.open(QIODevice::WriteOnly)) return PictureWrite::OpenFailed;
-  if (!WriteTo(file, extension, width, height, bits)) {
-    file.cancelWriting();
-    file.commit();  // removes the temporary file
-    return PictureWrite::WriteFailed;
-  }
-  return file.commit() ? PictureWrite::Written : PictureWrite::WriteFailed;
+  return WriteFileAtomically(
+      path, [&](QFileDevice& file) { return WriteTo(file, extension, width, height, bits); });
 }
 
 bool CanWritePictureFormat(const std::string& path) {

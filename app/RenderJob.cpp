@@ -1,14 +1,10 @@
 #include "app/RenderJob.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
-#include <filesystem>
 
-#include "app/ArchiveEntry.h"
 #include "app/HeadlessSession.h"
 #include "app/PictureWriter.h"
-#include "assets/OGLPakFile.h"
 #include "core/FileExtension.h"
 #include "scene/OGLMD2.h"
 #include "scene/OGLScene.h"
@@ -20,38 +16,19 @@
 namespace {
 constexpr int kUsageError = 2;
 
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
-std::string AnimationNames(const COGLMD2& model) {
-  std::string names;
-  for (const auto& animation : model.animations)
-    names += (names.empty() ? "" : ", ") + animation->name;
-  return names;
-}
-
 // Chooses the animation and frame the job asked for. Empty when the model has
 // them, else why the command line asks for what the model lacks.
 std::string PoseModel(COGLMD2& model, const CCommandLine& line) {
-  const std::string& path = line.files.front();
-  if (!line.animation.empty()) {
-    auto found = std::find_if(model.animations.begin(), model.animations.end(), [&](const auto& a) {
-      return SameNameIgnoringCase(a->name, line.animation);
-    });
-    if (found == model.animations.end())
-      return path + " has no animation \"" + line.animation + "\"; its animations are " +
-             AnimationNames(model);
-    model.SetAnimation(found->get());
+  if (!line.animations.empty()) {
+    COGLMD2Animation* animation = FindAnimation(model, line.animations.front());
+    if (animation == nullptr) return NoSuchAnimation(model, line, line.animations.front());
+    model.SetAnimation(animation);
   }
   if (line.frame < 0) return {};
   const COGLMD2Animation* animation = model.currentAnimation;
   const int count = animation == nullptr ? 1 : std::max(1, static_cast<int>(animation->frameCount));
   if (line.frame >= count) {
-    const std::string of = line.animation.empty() ? "the model" : "\"" + animation->name + "\"";
+    const std::string of = line.animations.empty() ? "the model" : "\"" + animation->name + "\"";
     return "--frame " + std::to_string(line.frame) + " is past the end: " + of +
            (count == 1 ? " has only frame 0" : " has frames 0 to " + std::to_string(count - 1));
   }
@@ -59,17 +36,6 @@ std::string PoseModel(COGLMD2& model, const CCommandLine& line) {
   model.currentFrame = model.nextFrame = line.frame;
   model.fraction = 0.0f;
   return {};
-}
-
-// The model file, or the entry of the archive; an archive stays open in the
-// scene, where the model reads its skins from it.
-bool LoadRequestedModel(COGLView& view, const CCommandLine& line) {
-  const std::string path = std::filesystem::absolute(line.files.front()).string();
-  if (line.entries.empty()) return view.LoadModel(path);
-  if (view.scene == nullptr || !view.scene->LoadPakFile(path)) return false;
-  COGLPakFile* pak = view.scene->pakFile.get();
-  PakEntry* entry = FindNamedEntry(*pak, line.entries.front());
-  return entry != nullptr && view.LoadModelFromPak(pak, entry);
 }
 
 // Frames the posed model's box with a small margin; a model whose box cannot
@@ -136,13 +102,11 @@ int RunRenderJob(int& argc, char** argv, const CCommandLine& line) {
 
   int status = 1;
   CConsoleMessages& messages = session.Messages();
-  messages.SetSubject(line.files.front(), line.entries.empty() ? "" : line.entries.front());
-  if (LoadRequestedModel(*view, line)) {
+  if (COGLMD2* model = session.LoadModel(line)) {
     view->SetSelection(nullptr);
     // Like a saved image, the picture shows the scene without light markers.
     view->scene->HideLightMarkers();
-    if (auto* model = dynamic_cast<COGLMD2*>(view->scene->objects.back()))
-      status = DrawModel(*view, *model, *perspective, line, messages);
+    status = DrawModel(*view, *model, *perspective, line, messages);
   }
   perspective->showGrid = grid;
   perspective->showAxis = axis;

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
       if (!NamesPictures(line)) return RunInfoJob(argc, argv, line, nullptr);
       break;
     case CCommandLine::Render:
+    case CCommandLine::Export:
     case CCommandLine::Gui:
       break;
   }

@@ -111,7 +111,8 @@ bool CMD2File::Adopt(std::shared_ptr<const std::uint8_t> data, std::int64_t mode
   std::vector<MD2Corner> triangleCorners;
   // With neither list, only an empty but sound command list loads.
   if (!drawsCommands && (read.triangleCount != 0 || !commandsValid)) {
-    if (read.triangleCount == 0 || !IsMD2TriangleListInside(read, modelSize)) return Refuse(kNotAModel);
+    if (read.triangleCount == 0 || !IsMD2TriangleListInside(read, modelSize))
+      return Refuse(kNotAModel);
     triangleCorners.resize(std::size_t{3} * read.triangleCount);
     if (!DecodeMD2Triangles(model + read.triangleOffset, model + read.texCoordOffset, read,
                             triangleCorners.data()))
@@ -159,13 +160,12 @@ std::string CMD2File::SkinName(std::int32_t index) const {
       bytes.get() + header.skinOffset + std::int64_t{kMD2SkinNameSize} * index, kMD2SkinNameSize));
 }
 
+std::vector<MD2Corner> CMD2File::DrawnCorners() const {
+  return corners.empty() ? MD2CommandCorners(Commands(), commandCount) : corners;
+}
+
 std::vector<MD2TriangleVertices> CMD2File::DrawnTriangles() const {
-  if (corners.empty()) return MD2CommandTriangles(Commands(), commandCount);
-  std::vector<MD2TriangleVertices> drawn;
-  drawn.reserve(corners.size() / 3);
-  for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
-    drawn.push_back({corners[i].vertex, corners[i + 1].vertex, corners[i + 2].vertex});
-  return drawn;
+  return MD2CornerTriangles(DrawnCorners());
 }
 
 std::string_view CMD2File::FrameName(std::int64_t index) const {
@@ -179,4 +179,3 @@ std::string_view CMD2File::AnimationName(std::int64_t index) const {
   while (length > 1 && name[length - 1] >= '0' && name[length - 1] <= '9') --length;
   return name.substr(0, length);
 }
-

@@ -47,7 +47,9 @@ class CMD2File {
   // triangle list: when the commands hold no strip or fan, or fail the checks.
   const MD2Corner* TriangleCorners() const { return corners.empty() ? nullptr : corners.data(); }
   std::int32_t TriangleCount() const { return static_cast<std::int32_t>(corners.size() / 3); }
-  // The triangles the model is drawn with, in their winding.
+  // The triangles the model is drawn with, in their winding: three corners
+  // each, or their frame vertices.
+  std::vector<MD2Corner> DrawnCorners() const;
   std::vector<MD2TriangleVertices> DrawnTriangles() const;
 
   std::int32_t FrameCount() const { return IsLoaded() ? header.frameCount : 0; }

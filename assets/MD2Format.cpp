@@ -76,26 +76,43 @@ bool HasMD2Commands(const std::int32_t* words, std::int32_t wordCount) {
   return wordCount > 0 && words[0] != 0;
 }
 
-std::vector<MD2TriangleVertices> MD2CommandTriangles(const std::int32_t* words,
-                                                     std::int32_t wordCount) {
-  std::vector<MD2TriangleVertices> triangles;
+std::vector<MD2Corner> MD2CommandCorners(const std::int32_t* words, std::int32_t wordCount) {
+  std::vector<MD2Corner> corners;
   std::int64_t p = 0;
   while (p < wordCount) {
     const std::int64_t count = words[p++];
     if (count == 0) break;
     const bool fan = count < 0;
     const std::int64_t vertices = fan ? -count : count;
-    const auto index = [&](std::int64_t i) { return words[p + 3 * i + 2]; };
+    const auto corner = [&](std::int64_t i) {
+      MD2Corner read;
+      std::memcpy(&read, &words[p + 3 * i], sizeof read);
+      corners.push_back(read);
+    };
     for (std::int64_t i = 0; i + 2 < vertices; ++i) {
-      if (fan)
-        triangles.push_back({index(0), index(i + 1), index(i + 2)});
-      else if (i % 2 == 0)
-        triangles.push_back({index(i), index(i + 1), index(i + 2)});
-      else  // OpenGL turns every other strip triangle round to keep the winding
-        triangles.push_back({index(i + 1), index(i), index(i + 2)});
+      if (fan) {
+        corner(0), corner(i + 1), corner(i + 2);
+      } else if (i % 2 == 0) {
+        corner(i), corner(i + 1), corner(i + 2);
+      } else {  // OpenGL turns every other strip triangle round to keep the winding
+        corner(i + 1), corner(i), corner(i + 2);
+      }
     }
     p += 3 * vertices;
   }
+  return corners;
+}
+
+std::vector<MD2TriangleVertices> MD2CommandTriangles(const std::int32_t* words,
+                                                     std::int32_t wordCount) {
+  return MD2CornerTriangles(MD2CommandCorners(words, wordCount));
+}
+
+std::vector<MD2TriangleVertices> MD2CornerTriangles(const std::vector<MD2Corner>& corners) {
+  std::vector<MD2TriangleVertices> triangles;
+  triangles.reserve(corners.size() / 3);
+  for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
+    triangles.push_back({corners[i].vertex, corners[i + 1].vertex, corners[i + 2].vertex});
   return triangles;
 }
 

@@ -99,9 +99,12 @@ bool AreMD2CommandsValid(const std::int32_t* words, std::int32_t wordCount,
 bool HasMD2Commands(const std::int32_t* words, std::int32_t wordCount);
 
 // The triangles that the (valid) command list's strips and fans draw, each in
-// the winding of its strip or fan.
+// the winding of its strip or fan: as corners, three per triangle, or as the
+// frame vertices of those corners.
+std::vector<MD2Corner> MD2CommandCorners(const std::int32_t* words, std::int32_t wordCount);
 std::vector<MD2TriangleVertices> MD2CommandTriangles(const std::int32_t* words,
                                                      std::int32_t wordCount);
+std::vector<MD2TriangleVertices> MD2CornerTriangles(const std::vector<MD2Corner>& corners);
 
 // Decodes the triangle list into three corners per triangle, in file order,
 // with the texture coordinates divided by the skin size. False, with corners

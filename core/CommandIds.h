@@ -14,6 +14,7 @@ constexpr unsigned ID_FILE_PRINT_PREVIEW = 57609;
 constexpr unsigned ID_FILE_MRU_FILE1 = 57616;  // the recent files follow in order
 constexpr unsigned ID_FILE_MRU_FILE4 = 57619;
 constexpr unsigned ID_FILE_SAVE_IMAGE = 32854;
+constexpr unsigned ID_FILE_EXPORT_MODEL = 32890;
 constexpr unsigned ID_APP_ABOUT = 57664;
 constexpr unsigned ID_APP_EXIT = 57665;
 constexpr unsigned ID_TEST = 32855;

@@ -104,6 +104,8 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   // Selection and tools.
   void ResetTools();
   void SetSelection(CObject* item);
+  // The selected item, forgotten first if it has left the scene.
+  CObject* SelectedItem();
   void AddAndSelect(CObject* item);
   // Removes the selected object or light from the scene and the Scene
   // Selector; nothing is selected afterwards.
@@ -176,7 +178,7 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   CPoint savedCursorPos;  // screen point the cursor goes back to
   CPoint dragStart;
   CPoint lastPoint;
-  CDIBitmap capturedImage;          // empty when there is none
+  CDIBitmap capturedImage;  // empty when there is none
   std::unique_ptr<CPrintPreviewState> previewState;
 
  private:
@@ -198,8 +200,6 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   // Enabled with its mark when current; otherwise disabled, unmarked, and the
   // tool falls back to Select.
   void UpdateToolAvailability(CCmdUI* ui, int tool, bool available, bool radio);
-  // The selected item, forgotten first if it has left the scene.
-  CObject* SelectedItem();
   // One step of the current tool for a mouse motion (DX, DY) (OGLViewMouse.cpp).
   void ApplyTool(unsigned flags, float dx, float dy);
   void SetFocus();

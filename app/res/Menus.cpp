@@ -26,6 +26,7 @@ const std::vector<CMenuEntry>& MainMenuPopups() {
                          {ID_FILE_SAVE_AS},
                          E::Separator(),
                          {ID_FILE_SAVE_IMAGE},
+                         {ID_FILE_EXPORT_MODEL},
                          E::Separator(),
                          {ID_FILE_PRINT},
                          {ID_FILE_PRINT_PREVIEW},

@@ -14,43 +14,15 @@
 #include "tests/support/EncodedPictures.h"
 #include "tests/support/FileBuilders.h"
 #include "tests/support/MD2Builder.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/ZipBuilder.h"
 
 namespace {
 
-struct RunResult {
-  int status;
-  std::string out, err;
-};
-
-enum class Display { None, Test };
-
-// Runs program (the program itself unless another copy is named), with no
-// display at all unless asked for the test's.
-RunResult RunProgram(const QString& program, const QStringList& arguments,
-                     const std::vector<std::pair<QString, QString>>& variables = {},
-                     Display display = Display::None) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  if (display == Display::None) {
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-  }
-  environment.insert("LVX_SETTINGS_FILE", QString::fromStdString(lvxtest::TempPath("cli.ini")));
-  environment.insert("LVX_DEBUG_LOG", QString::fromStdString(lvxtest::TempPath("cli-log.txt")));
-  for (const auto& [name, value] : variables) environment.insert(name, value);
-  process.setProcessEnvironment(environment);
-  process.start(program, arguments);
-  if (!process.waitForFinished(60000)) {
-    process.kill();
-    process.waitForFinished();
-    return {-1, "", "timed out"};
-  }
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
-          process.readAllStandardOutput().toStdString(),
-          process.readAllStandardError().toStdString()};
-}
+using lvxtest::Display;
+using lvxtest::RunProgram;
+using lvxtest::RunResult;
 
 RunResult Lumivex(const QStringList& arguments,
                   const std::vector<std::pair<QString, QString>>& variables = {},

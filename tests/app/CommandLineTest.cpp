@@ -29,7 +29,7 @@ TEST(CommandLineTest, RenderOptions) {
   EXPECT_EQ(line.out, "p.png");
   EXPECT_EQ(line.width, 320);
   EXPECT_EQ(line.height, 200);
-  EXPECT_EQ(line.animation, "run");
+  EXPECT_EQ(line.animations, std::vector<std::string>{"run"});
   EXPECT_EQ(line.frame, 3);
   EXPECT_EQ(line.drawMode, 33);
   EXPECT_TRUE(line.backgroundSet);

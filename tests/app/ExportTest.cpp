@@ -5,10 +5,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTest>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sys/resource.h>
 
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
@@ -23,6 +21,7 @@
 #include "scene/OGLScene.h"
 #include "tests/support/AppStart.h"
 #include "tests/support/FileBuilders.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/TestEnvironment.h"
 #include "view/OGLView.h"
@@ -166,8 +165,8 @@ TEST_F(ExportTest, FailedSavesSayWhyAndLeaveAnExistingFileAlone) {
   std::filesystem::create_directories(folder);
   const std::string locked = folder + "/keep.bmp";
   lvxtest::WriteWholeFile(locked, {'o', 'l', 'd'});
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
-                                           std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   const bool asRoot = std::ofstream(folder + "/probe").good();
   struct Case {
     std::string path;
@@ -248,26 +247,7 @@ TEST_F(ExportTest, ACancelledPrintDialogPrintsNothing) {
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
-// A file size limit makes every write past it fail, the way a full disk does.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limit = saved;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, handler);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved{};
-  void (*handler)(int);
-};
+using lvxtest::FileSizeLimit;
 
 TEST_F(ExportTest, ADiskThatFillsUpMidwayLeavesTheOldFileByteForByte) {
   for (const char* name : {"keep.bmp", "keep.png"}) {

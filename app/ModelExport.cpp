@@ -1,0 +1,147 @@
+#include "app/ModelExport.h"
+
+#include <QBuffer>
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <algorithm>
+
+#include "app/AtomicFile.h"
+#include "app/GltfDocument.h"
+#include "app/GltfModelMesh.h"
+#include "core/FileExtension.h"
+#include "platform/DIBitmapImage.h"
+#include "scene/OGLMD2.h"
+
+namespace {
+
+QByteArray SkinPng(const COGLMD2& model) {
+  const COGLTexture2D* skin = model.texture;
+  if (skin == nullptr || !skin->image || skin->image->bits == nullptr) return {};
+  const COGLImage& picture = *skin->image;
+  const QImage image = DIBitsToImage(picture.width, picture.height, picture.bits);
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (image.isNull() || !buffer.open(QIODevice::WriteOnly) ||
+      !QImageWriter(&buffer, "png").write(image))
+    return {};
+  return png;
+}
+
+// The current skin as a texture, or a plain grey surface.
+int AddMaterial(CGltfDocument& document, const COGLMD2& model, const std::string& pngName) {
+  QJsonObject pbr{{"metallicFactor", 0.0}, {"roughnessFactor", 1.0}};
+  const QByteArray png = SkinPng(model);
+  if (png.isEmpty()) {
+    pbr.insert("baseColorFactor", QJsonArray{0.8, 0.8, 0.8, 1.0});
+  } else {
+    const int image = document.AddImage(png, pngName);
+    const int texture = document.Add("textures", QJsonObject{{"source", image}});
+    pbr.insert("baseColorTexture", QJsonObject{{"index", texture}});
+  }
+  // The program draws both sides of every triangle.
+  return document.Add("materials", QJsonObject{{"name", QString::fromStdString(model.name)},
+                                               {"pbrMetallicRoughness", pbr},
+                                               {"doubleSided", true}});
+}
+
+// Steps through the animation's frames, one a tick, blending linearly from
+// each to the next as the program plays them; the last frame holds for its
+// tick before the animation ends.
+void AddAnimation(CGltfDocument& document, const COGLMD2Animation& animation, int node,
+                  std::int32_t targets) {
+  const std::int64_t first = std::clamp<std::int64_t>(animation.firstFrame, 0, targets - 1);
+  const std::int64_t count =
+      std::clamp<std::int64_t>(animation.frameCount, 1, std::int64_t{targets} - first);
+  std::vector<float> times;
+  std::vector<std::uint32_t> hot;
+  for (std::int64_t key = 0; key <= count; ++key) {
+    times.push_back(static_cast<float>(key) / kExportFramesPerSecond);
+    const std::int64_t frame = first + std::min(key, count - 1);
+    hot.push_back(static_cast<std::uint32_t>(key * targets + frame));
+  }
+  const std::int64_t keys = static_cast<std::int64_t>(times.size());
+  const int input = document.AddFloats(times.data(), keys, "SCALAR", false, true);
+  const int output =
+      document.AddSparseScalars(keys * targets, hot, std::vector<float>(hot.size(), 1.0f));
+  const QJsonObject sampler{{"input", input}, {"output", output}, {"interpolation", "LINEAR"}};
+  const QJsonObject channel{{"sampler", 0},
+                            {"target", QJsonObject{{"node", node}, {"path", "weights"}}}};
+  document.Add("animations", QJsonObject{{"name", QString::fromStdString(animation.name)},
+                                         {"samplers", QJsonArray{sampler}},
+                                         {"channels", QJsonArray{channel}}});
+}
+
+// The file's name without its extension, in characters that a uri takes
+// unescaped.
+std::string PlainStem(const QFileInfo& file) {
+  std::string stem = file.completeBaseName().toStdString();
+  for (char& c : stem) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '.' || c == '-' || c == '_';
+    if (!plain) c = '_';
+  }
+  return stem;
+}
+
+std::string WriteReason(FileWrite result, const std::string& path, const std::string& reason) {
+  const std::string why = reason.empty() ? std::string() : ": " + reason;
+  if (result == FileWrite::OpenFailed) return "Cannot create " + path + why;
+  return "Could not write " + path + why;
+}
+
+}  // namespace
+
+bool IsModelExportName(const std::string& path) {
+  const std::string extension = LowerExtension(path);
+  return extension == ".glb" || extension == ".gltf";
+}
+
+std::vector<const COGLMD2Animation*> AllAnimations(const COGLMD2& model) {
+  std::vector<const COGLMD2Animation*> all;
+  for (const auto& animation : model.animations) all.push_back(animation.get());
+  return all;
+}
+
+std::string ExportModelFile(COGLMD2& model, const std::string& path,
+                            const std::vector<const COGLMD2Animation*>& animations) {
+  if (!IsModelExportName(path)) return "A model is exported to a .glb or .gltf file: " + path;
+  const bool binary = LowerExtension(path) == ".glb";
+  const QFileInfo target(QString::fromStdString(path));
+  const std::string folder = target.path().toStdString();
+  const std::string stem = PlainStem(target);
+
+  CGltfDocument document(binary);
+  const int material = AddMaterial(document, model, stem + ".png");
+  const CGltfMeshResult mesh = AddModelMesh(document, model, material);
+  if (mesh.mesh < 0) return mesh.error;
+  const int node = document.Add(
+      "nodes", QJsonObject{{"name", QString::fromStdString(model.name)}, {"mesh", mesh.mesh}});
+  document.Set("scene", document.Add("scenes", QJsonObject{{"nodes", QJsonArray{node}}}));
+  if (mesh.targets > 0)
+    for (const COGLMD2Animation* animation : animations)
+      if (animation != nullptr && animation->frameCount > 0)
+        AddAnimation(document, *animation, node, mesh.targets);
+
+  std::vector<AtomicFilePart> parts;
+  QByteArray json;
+  const auto bytes = [](const QByteArray& data) {
+    return
+        [&data](QFileDevice& file) { return WriteAllBytes(file, data.constData(), data.size()); };
+  };
+  if (binary) {
+    json = document.Glb();
+  } else {
+    const std::string bin = stem + ".bin";
+    parts.push_back({folder + "/" + bin, bytes(document.Buffer())});
+    for (const auto& [name, png] : document.ImageFiles())
+      parts.push_back({folder + "/" + name, bytes(png)});
+    json = document.GltfJson(bin);
+  }
+  parts.push_back({path, bytes(json)});
+  std::string reason, failedPath;
+  const FileWrite result = WriteFilesAtomically(parts, &reason, &failedPath);
+  return result == FileWrite::Written ? std::string() : WriteReason(result, failedPath, reason);
+}
