@@ -145,8 +145,8 @@ TEST_F(AppTest, TheFileMenuOpensListsRecentFilesAndExits) {
   }
   EXPECT_EQ(texts,
             (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
-                         "Save Image...", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...",
-                         "&1 " + QString::fromStdString(model), "E&xit"}));
+                         "Save Image...", "Export Model...", "&Print...\tCtrl+P", "Print Pre&view",
+                         "P&rint Setup...", "&1 " + QString::fromStdString(model), "E&xit"}));
   // The recent entry opens the model a second time.
   ASSERT_NE(recent, nullptr);
   recent->trigger();
