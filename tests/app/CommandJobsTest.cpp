@@ -597,7 +597,7 @@ TEST(RenderJobTest, UsageErrorsGiveOneLineAndExitTwo) {
   const std::pair<QStringList, std::string> cases[] = {
       {{"--render", Q(model)}, "--render needs --out PICTURE"},
       {{"--info", Q(model), "--out", "z.png"},
-       "--out does not apply to --info; it goes with --render"},
+       "--out does not apply to --info; it goes with --render or --export"},
       {{"--render", Q(model), "--out", "z.png", "--background", "1.5,0,0"},
        "--background needs R,G,B as three whole numbers 0..255 (like 255,128,0) or three "
        "decimals 0..1 (like 1.0,0.5,0.0)"},

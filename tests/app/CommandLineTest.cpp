@@ -118,13 +118,15 @@ TEST(CommandLineTest, BackgroundIsBytesOrFractionsByHowItIsWritten) {
 TEST(CommandLineTest, OptionsOfAnotherJobAreErrors) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--info", "m.md2", "--out", "z.png"},
-       "--out does not apply to --info; it goes with --render"},
+       "--out does not apply to --info; it goes with --render or --export"},
       {{"--info", "m.md2", "--fit"}, "--fit does not apply to --info; it goes with --render"},
       {{"m.md2", "--size", "9x9"}, "--size does not apply to the window; it goes with --render"},
       {{"m.md2", "--entry", "a.md2"},
-       "--entry does not apply to the window; it goes with --info or --render"},
+       "--entry does not apply to the window; it goes with --info, --render or --export"},
       {{"--render", "m.md2", "--out", "o.png", "--json"},
        "--json does not apply to --render; it goes with --info"},
+      {{"--export", "m.md2", "--out", "m.glb", "--frame", "2"},
+       "--frame does not apply to --export; it goes with --render"},
   };
   for (const auto& [args, why] : cases) {
     const CCommandLine line = Parse(args);

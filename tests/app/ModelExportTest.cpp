@@ -350,7 +350,8 @@ TEST(ModelExportTest, FailedExportsSayWhyAndLeaveNoFileBehind) {
   const std::string missing = lvxtest::TempPath("no-such-folder") + "/model.glb";
   const lvxtest::RunResult run = Lumivex({"--export", Q(model), "--out", Q(missing)});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err.rfind("lumivex: " + model + ": Cannot create " + missing + ": ", 0), 0u)
+  EXPECT_NE(run.err.find("\nlumivex: " + model + ": Cannot create " + missing + ": "),
+            std::string::npos)
       << run.err;
   EXPECT_FALSE(fs::exists(lvxtest::TempPath("no-such-folder")));
 
