@@ -42,7 +42,7 @@ bool StartLog() {
       }
       // Empty when no place takes the log: its lines are lost, as for a log
       // that cannot be opened.
-      state.path = ResolveDebugLogPath(dir);
+      state.path = ResolveDebugLogPath(dir, LVX_BUILD_PROGRAM_DIR);
     }
   }
   std::error_code ignored;

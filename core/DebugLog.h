@@ -1,6 +1,6 @@
 #pragma once
-// The debug log "log.txt" beside the program (or in the user's state folder
-// when the program's folder is read-only), and the allocation of large buffers
+// The debug log "log.txt" beside the program in the build tree (in the user's
+// state folder for an installed program), and the allocation of large buffers
 // that ends the program when memory runs out. Plain file work: the command-line
 // jobs use it without any window or GL library.
 #include <cstddef>

@@ -19,6 +19,12 @@ bool TakesLogFile(const std::filesystem::path& path) {
   std::fclose(file);
   return true;
 }
+
+// The same folder, however each path spells it.
+bool SameFolder(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, error) && !error;
+}
 }  // namespace
 
 std::string StateLogFolder() {
@@ -31,8 +37,8 @@ std::string StateLogFolder() {
   return (base / "lumivex").string();
 }
 
-std::string ResolveDebugLogPath(const std::string& programDir) {
-  if (!programDir.empty()) {
+std::string ResolveDebugLogPath(const std::string& programDir, const std::string& buildProgramDir) {
+  if (SameFolder(programDir, buildProgramDir)) {
     const std::filesystem::path beside = std::filesystem::path(programDir) / "log.txt";
     if (TakesLogFile(beside)) return beside.string();
   }

@@ -197,6 +197,28 @@ TEST(InstallTest, AUserInstallOffersTheProgramForItsThreeTypes) {
   }
 }
 
+// Installed into a prefix whose bin/ takes files, the program still logs in
+// the user's state folder. The log gets a line when a pk3 leaves an entry out.
+TEST(InstallTest, AnInstalledProgramLogsInTheStateFolderNeverBesideItself) {
+  const std::string prefix = lvxtest::TempPath("log-prefix");
+  Install(prefix);
+  const std::string pk3 = lvxtest::WriteTempFile(
+      "log-climbing.pk3", lvxtest::BuildZip({{"models/a/tris.md2",
+                                              lvxtest::ReadWholeFile(LVX_SAMPLES_DIR "/rivet.md2")},
+                                             {"../up.md2", {1}}}));
+  const std::string stateHome = lvxtest::TempPath("log-state");
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("LVX_DEBUG_LOG");
+  environment.insert("XDG_STATE_HOME", Q(stateHome));
+  environment.insert("LVX_SETTINGS_FILE", Q(lvxtest::TempPath("log.ini")));
+  environment.insert("LVX_STARTUP_TIME", "1");  // quits after the first frame
+  const RunResult run = RunProgram(Q(prefix + "/bin/lumivex"), {Q(pk3)}, environment);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_FALSE(fs::exists(prefix + "/bin/log.txt"));
+  const lvxtest::Bytes log = lvxtest::ReadWholeFile(stateHome + "/lumivex/log.txt");
+  EXPECT_NE(std::string(log.begin(), log.end()).find("\"../up.md2\" left out"), std::string::npos);
+}
+
 // The file manager's command, as the thumbnailer entry gives it, run on the
 // installed program: the sample gives a picture, a broken model none.
 TEST(InstallTest, TheThumbnailerCommandDrawsTheSampleAndRefusesABrokenModel) {
