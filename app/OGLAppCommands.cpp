@@ -37,6 +37,7 @@ void COGLApp::OnAppAbout() {
 
 void COGLApp::OnFileOpen() {
   CFileDialog dialog(true, "", "", OFN_HIDEREADONLY,
+                     "All supported files (*.md2; *.pak; *.pk3)|*.md2; *.pak; *.pk3|"
                      "Quake2 Model Files (*.md2)|*.md2|Quake2 Pak Files (*.pak)|*.pak|"
                      "Zip Pak Files (*.pk3)|*.pk3|All Files (*.*)|*.*||",
                      mainFrame ? mainFrame->Window() : nullptr);

@@ -60,7 +60,7 @@ void COGLDoc::OnSaveImage() {
   if (view == nullptr) return;
   CMDIFrameWnd* frame = AfxGetMainFrame();
   CFileDialog dialog(false, "bmp", "", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                     "Image Files (*.bmp)|*.bmp|All Files (*.*)|*.*|PNG Files (*.png)|*.png||",
+                     "Image Files (*.bmp)|*.bmp|PNG Files (*.png)|*.png|All Files (*.*)|*.*||",
                      frame ? frame->Window() : nullptr);
   if (dialog.DoModal() != IDOK) return;
   std::optional<CWaitCursor> wait(std::in_place);

@@ -1,8 +1,10 @@
 // The view's file routing: models and archives opened by the user.
+#include <filesystem>
 #include <functional>
 
 #include "core/FileExtension.h"
 #include "core/Hub.h"
+#include "platform/MessageBox.h"
 #include "scene/OGLMD2.h"
 #include "scene/OGLScene.h"
 #include "view/OGLView.h"
@@ -19,6 +21,14 @@ void COGLView::OpenFile(const std::string& path) {
     if (!opened) return;
     Hub().AddToRecentFileList(path);
     Hub().ShowPakTree();
+  } else {
+    // Named on the command line or chosen under "All Files": say why it is
+    // left out rather than skip it in silence.
+    std::error_code error;
+    AfxMessageBox(std::filesystem::is_directory(path, error)
+                      ? "A folder, not a model or archive: not opened"
+                      : "Not a model or archive (.md2, .pak, .pk3): not opened",
+                  MB_OK | MB_ICONEXCLAMATION);
   }
 }
 

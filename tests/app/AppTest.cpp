@@ -202,6 +202,7 @@ TEST_F(AppTest, FileOpenAsksForAModelOrArchiveAndOpensTheChoice) {
   EXPECT_TRUE(asked.IsOpenDialog());
   EXPECT_EQ(asked.Flags(), OFN_HIDEREADONLY);
   EXPECT_EQ(asked.Filter(),
+            "All supported files (*.md2; *.pak; *.pk3)|*.md2; *.pak; *.pk3|"
             "Quake2 Model Files (*.md2)|*.md2|Quake2 Pak Files (*.pak)|*.pak|"
             "Zip Pak Files (*.pk3)|*.pk3|All Files (*.*)|*.*||");
   EXPECT_EQ(app->ActiveView()->scene->objects.size(), 1u);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -109,8 +110,8 @@ TEST_F(ExportTest, SavedPictureIsTheSceneWithoutGridMarkersOrSelection) {
   EXPECT_FALSE(dialog.Asked()[0].IsOpenDialog());
   EXPECT_EQ(dialog.Asked()[0].DefaultExtension(), "bmp");
   EXPECT_EQ(dialog.Asked()[0].Flags(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
-  EXPECT_EQ(dialog.Asked()[0].Filter().rfind("Image Files (*.bmp)|*.bmp|All Files (*.*)|*.*|", 0),
-            0u);
+  EXPECT_EQ(dialog.Asked()[0].Filter(),
+            "Image Files (*.bmp)|*.bmp|PNG Files (*.png)|*.png|All Files (*.*)|*.*||");
 
   const lvxtest::Bytes file = lvxtest::ReadWholeFile(path);
   EXPECT_EQ(file.size(), kHeaderBytes + 640 * 3 * 480);

@@ -39,8 +39,9 @@ TEST(MenuBarTest, MenusShowTheFramesOneActionPerCommand) {
   EXPECT_EQ(scene->actions()[1]->menu()->actions().value(0),
             lvxtest::CommandAction(*app, ID_LIGHTS_ADD));
   EXPECT_EQ(Texts(TopMenu(*app, "&View")),
-            (QStringList{"&Toolbar", "&Status Bar", "-", "One Viewport", "Four Viewports", "-", "Move Fast", "-", "Properties",
-                         "Scene Properties", "Color Picker", "-", "Options"}));
+            (QStringList{"&Toolbar", "&Status Bar", "-", "One Viewport", "Four Viewports", "-",
+                         "Move Fast", "-", "Properties", "Scene Properties", "Color Picker", "-",
+                         "Options"}));
   EXPECT_EQ(Texts(TopMenu(*app, "Camera")),
             (QStringList{"Perspective", "Front", "Top", "Right", "Left"}));
   EXPECT_EQ(Texts(TopMenu(*app, "&Tools")).size(), 18);

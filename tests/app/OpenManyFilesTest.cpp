@@ -82,6 +82,22 @@ TEST(OpenManyFilesTest, ModelsNamedTogetherOpenIntoTheShownWindowsWithOneMessage
   EXPECT_EQ(log.find(skinned + ": "), std::string::npos) << log;
 }
 
+// Folders and other files among them are named in the one message with why
+// they were not opened; the model still opens.
+TEST(OpenManyFilesTest, FoldersAndOtherFilesNamedTogetherAreSaidNotSkipped) {
+  const std::string model = ModelFile("many/skipping", true);
+  const std::string folder = lvxtest::TempPath("many/SOMEDIR");
+  std::filesystem::create_directories(folder);
+  const std::string notes = lvxtest::WriteTempFile("rivet.txt", {'h', 'i'});
+  auto app = lvxtest::StartApp({folder, notes, model});
+  EXPECT_EQ(app->ActiveView()->scene->objects.size(), 1u);
+  EXPECT_EQ(
+      lvxtest::MessageTexts(),
+      std::vector<std::string>{"Opening the files gave these messages:\n\n" + folder +
+                               "\n    A folder, not a model or archive: not opened\n\n" + notes +
+                               "\n    Not a model or archive (.md2, .pak, .pk3): not opened"});
+}
+
 TEST(OpenManyFilesTest, ASingleFileKeepsItsOwnBoxOverTheShownWindows) {
   const std::string broken = lvxtest::WriteTempFile("single-broken.md2", {'I', 'D', 'P', '2'});
   ScreenAtEachMessage screen;

@@ -31,10 +31,8 @@ class PakFilePageTest : public FloatingWindowsTest,
                            .Build();
     const Bytes skin = BuildPCX(2, 2, {1, 2, 3, 4}, DistinctPalette());
     const std::vector<std::pair<std::string, Bytes>> items = {
-        {"models/soldier/body.md2", body},
-        {"models/soldier/head.pcx", skin},
-        {"models/soldier/gear/tris.md2", body},
-        {"models/soldier/head.md2", head},
+        {"models/soldier/body.md2", body},      {"models/soldier/head.pcx", skin},
+        {"models/soldier/gear/tris.md2", body}, {"models/soldier/head.md2", head},
         {"models/single/tris.md2", body},
     };
     std::string path;
@@ -74,7 +72,8 @@ TEST_P(PakFilePageTest, EveryModelOfAFolderIsOfferedAfterItsFoldersAndLoadsWithI
   HTREEITEM soldier = ChildNamed(tree, TVI_ROOT, "soldier");
   ASSERT_NE(soldier, nullptr);
   // The folder still carries the last of its models.
-  EXPECT_EQ(tree->GetItemData(soldier), reinterpret_cast<DWORD_PTR>(Entry("models/soldier/head.md2")));
+  EXPECT_EQ(tree->GetItemData(soldier),
+            reinterpret_cast<DWORD_PTR>(Entry("models/soldier/head.md2")));
 
   // Opened from the keyboard, as a user would.
   Click(tree, soldier);
@@ -83,7 +82,8 @@ TEST_P(PakFilePageTest, EveryModelOfAFolderIsOfferedAfterItsFoldersAndLoadsWithI
   EXPECT_EQ(Children(tree, soldier), (std::vector<std::string>{"gear", "body.md2", "head.md2"}));
   HTREEITEM bodyItem = ChildNamed(tree, soldier, "body.md2");
   HTREEITEM headItem = ChildNamed(tree, soldier, "head.md2");
-  EXPECT_EQ(tree->GetItemData(bodyItem), reinterpret_cast<DWORD_PTR>(Entry("models/soldier/body.md2")));
+  EXPECT_EQ(tree->GetItemData(bodyItem),
+            reinterpret_cast<DWORD_PTR>(Entry("models/soldier/body.md2")));
   EXPECT_EQ(tree->GetChildItem(bodyItem), nullptr);
 
   COGLMD2* body = ViewModelOf(page, bodyItem);
@@ -111,7 +111,8 @@ TEST_P(PakFilePageTest, AFolderOfOneModelHasNoFileItem) {
   ASSERT_NE(single, nullptr);
   EXPECT_NE(CTreeCtrl::Item(single)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
   EXPECT_EQ(tree->GetChildItem(single), nullptr);
-  EXPECT_EQ(tree->GetItemData(single), reinterpret_cast<DWORD_PTR>(Entry("models/single/tris.md2")));
+  EXPECT_EQ(tree->GetItemData(single),
+            reinterpret_cast<DWORD_PTR>(Entry("models/single/tris.md2")));
   HTREEITEM soldier = ChildNamed(tree, TVI_ROOT, "soldier");
   tree->Expand(soldier);
   HTREEITEM gear = ChildNamed(tree, soldier, "gear");

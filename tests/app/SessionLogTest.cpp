@@ -60,9 +60,9 @@ namespace {
 
 const std::string kSamples = LVX_SAMPLES_DIR;
 
-constexpr unsigned kTools[] = {ID_TOOL_MOVE,          ID_TOOL_ROTATE,        ID_TOOL_SCALE,
-                               ID_TOOL_TEXTURE_MOVE,  ID_TOOL_TEXTURE_ROTATE, ID_TOOL_TEXTURE_SCALE,
-                               ID_TOOL_PAN,           ID_TOOL_ORBIT,          ID_TOOL_ZOOM,
+constexpr unsigned kTools[] = {ID_TOOL_MOVE,         ID_TOOL_ROTATE,         ID_TOOL_SCALE,
+                               ID_TOOL_TEXTURE_MOVE, ID_TOOL_TEXTURE_ROTATE, ID_TOOL_TEXTURE_SCALE,
+                               ID_TOOL_PAN,          ID_TOOL_ORBIT,          ID_TOOL_ZOOM,
                                ID_TOOL_FOV};
 
 // The lines that report an OpenGL error, or a GL call made without a context.
@@ -70,8 +70,8 @@ std::vector<std::string> GLErrorLines(const std::string& log) {
   std::vector<std::string> found;
   std::istringstream lines(log);
   for (std::string line; std::getline(lines, line);)
-    for (const char* mark : {"OpenGL Error", "had error:", "No Current Rendering Context",
-                             "no rendering context"})
+    for (const char* mark :
+         {"OpenGL Error", "had error:", "No Current Rendering Context", "no rendering context"})
       if (line.find(mark) != std::string::npos) {
         found.push_back(line);
         break;
@@ -174,8 +174,7 @@ class SessionLogTest : public lvxtest::FloatingWindowsTest {
 
   // Every camera the active viewport offers, each drawn.
   void EveryCamera() {
-    for (unsigned id : {ID_CAMERA_FRONT, ID_CAMERA_TOP, ID_CAMERA_RIGHT, ID_CAMERA_LEFT})
-      Run(id);
+    for (unsigned id : {ID_CAMERA_FRONT, ID_CAMERA_TOP, ID_CAMERA_RIGHT, ID_CAMERA_LEFT}) Run(id);
     if (!view->viewports[view->activeViewport]->IsOrtho()) Run(ID_CAMERA_PERSPECTIVE);
   }
 

@@ -362,8 +362,8 @@ TEST_F(ViewCommandsTest, ContextMenuFromTheKeyboardOpensAtTheViewsCornerAndNoneA
   // Keys sent straight to the view's window, or to the widget that shows it
   // when the frame holds the keyboard focus, so no other program can take them.
   QWindow* surface = view->Surface();
-  for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier},
-                                       std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+  for (const auto& [key, modifiers] :
+       {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
     for (bool toWidget : {false, true}) {
       if (toWidget)
         QTest::keyClick(view->Widget(), key, modifiers);
