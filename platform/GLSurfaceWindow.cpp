@@ -121,6 +121,8 @@ void CGLSurfaceWindow::mousePressEvent(QMouseEvent* event) {
     SendMouse(MouseMessage::LButtonDown, event);
   else if (event->button() == Qt::RightButton)
     SendMouse(MouseMessage::RButtonDown, event);
+  else if (event->button() == Qt::MiddleButton)
+    SendMouse(MouseMessage::MButtonDown, event);
 }
 
 void CGLSurfaceWindow::mouseReleaseEvent(QMouseEvent* event) {
@@ -130,6 +132,8 @@ void CGLSurfaceWindow::mouseReleaseEvent(QMouseEvent* event) {
     SendMouse(MouseMessage::RButtonUp, event);
     const QPoint global = event->globalPosition().toPoint();
     if (client) client->OnSurfaceContextMenu({global.x(), global.y()});
+  } else if (event->button() == Qt::MiddleButton) {
+    SendMouse(MouseMessage::MButtonUp, event);
   }
 }
 
@@ -144,7 +148,10 @@ void CGLSurfaceWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CGLSurfaceWindow::wheelEvent(QWheelEvent* event) {
-  if (client) client->OnSurfaceWheel(event);
+  if (client)
+    client->OnSurfaceWheel(event->angleDelta().y(),
+                           MouseFlags(event->buttons(), event->modifiers()),
+                           ClientPoint(event->position()));
 }
 
 void CGLSurfaceWindow::keyPressEvent(QKeyEvent* event) {
@@ -152,9 +159,8 @@ void CGLSurfaceWindow::keyPressEvent(QKeyEvent* event) {
     if (client) client->OnSurfaceContextMenu({-1, -1});
     return;
   }
-  if (client) client->OnSurfaceKey(event);
-}
-
-void CGLSurfaceWindow::keyReleaseEvent(QKeyEvent* event) {
-  if (client) client->OnSurfaceKey(event);
+  const bool handled = client != nullptr && event->key() == Qt::Key_Delete &&
+                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                       client->OnSurfaceKeyDown(VK_DELETE);
+  if (!handled) event->ignore();
 }

@@ -20,12 +20,17 @@ constexpr unsigned MK_SHIFT = 0x0004;
 constexpr unsigned MK_CONTROL = 0x0008;
 constexpr unsigned MK_MBUTTON = 0x0010;
 
+// The keys a client is told of.
+constexpr unsigned VK_DELETE = 0x2E;
+
 enum class MouseMessage {
   LButtonDown,
   LButtonUp,
   LButtonDblClk,
   RButtonDown,
   RButtonUp,
+  MButtonDown,
+  MButtonUp,
   MouseMove,
 };
 
@@ -39,12 +44,21 @@ class IGLSurfaceClient {
     (void)flags;
     (void)point;
   }
-  virtual void OnSurfaceWheel(QWheelEvent* event) { (void)event; }
+  // delta: 120 per notch of the wheel, positive when turned away from the user.
+  virtual void OnSurfaceWheel(int delta, unsigned flags, CPoint point) {
+    (void)delta;
+    (void)flags;
+    (void)point;
+  }
   // Where a context menu is asked for: after every right-button release (at
   // the release's screen point, once the release has been handled), and from
   // the keyboard (Shift+F10, the menu key) with the point (-1, -1).
   virtual void OnSurfaceContextMenu(CPoint screenPoint) { (void)screenPoint; }
-  virtual void OnSurfaceKey(QKeyEvent* event) { (void)event; }
+  // A key pressed while the surface has the keyboard; false leaves it to others.
+  virtual bool OnSurfaceKeyDown(unsigned key) {
+    (void)key;
+    return false;
+  }
 };
 
 class CGLSurfaceWindow : public QWindow {
@@ -85,7 +99,6 @@ class CGLSurfaceWindow : public QWindow {
   void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   CPoint ClientPoint(const QPointF& logical) const;

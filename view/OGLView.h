@@ -121,6 +121,10 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   void OnLButtonDblClk(unsigned flags, CPoint point);
   void OnRButtonDown(unsigned flags, CPoint point);
   void OnRButtonUp(unsigned flags, CPoint point);
+  // The middle button orbits the camera of the viewport under the pointer in
+  // any tool, and pans it with Shift.
+  void OnMButtonDown(unsigned flags, CPoint point);
+  void OnMButtonUp(unsigned flags, CPoint point);
   void OnMouseMove(unsigned flags, CPoint point);
   // The drag: the cursor is hidden and captured from BeginDrag until EndDrag
   // puts it back where the drag began.
@@ -149,6 +153,10 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   void OnSurfaceResize(int width, int height) override;
   void OnSurfaceMouse(MouseMessage message, unsigned flags, CPoint point) override;
   void OnSurfaceContextMenu(CPoint screenPoint) override;
+  // The wheel zooms the viewport under the pointer as the Zoom tool does.
+  void OnSurfaceWheel(int delta, unsigned flags, CPoint point) override;
+  // Delete deletes the selection, as the property pages' Delete does.
+  bool OnSurfaceKeyDown(unsigned key) override;
 
   std::unique_ptr<CRenderContext> renderContext;
   std::unique_ptr<COGLPalette> palette;
@@ -165,6 +173,8 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   // Set by the first mouse move of a drag: a right-button release after
   // such a drag opens no context menu.
   bool moved = false;
+  // A middle-button drag pressed with Shift pans instead of orbiting.
+  bool middlePans = false;
   bool highlightSelected = false;
   bool showFrameTime = false;
   bool forceSoftwareRendering = false;
@@ -202,6 +212,8 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   void UpdateToolAvailability(CCmdUI* ui, int tool, bool available, bool radio);
   // One step of the current tool for a mouse motion (DX, DY) (OGLViewMouse.cpp).
   void ApplyTool(unsigned flags, float dx, float dy);
+  // One step of a middle-button drag: orbit, or pan when pressed with Shift.
+  void ApplyMiddleDrag(float dx, float dy);
   void SetFocus();
 
   // The axis buttons' state as last shown; FOV leaves them so.

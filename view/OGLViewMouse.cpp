@@ -17,6 +17,8 @@ constexpr float kMoveScale = 0.01f;
 constexpr float kPanScale = 0.008f;
 constexpr float kOrbitScale = -0.2f;
 constexpr float kZoomScale = -0.008f;
+// A notch of the wheel (120) zooms as a drag of 120 pixels with the Zoom tool.
+constexpr float kWheelZoomScale = 0.008f;
 constexpr float kTextureMoveScale = 0.001f;
 constexpr float kFovScale = 0.1f;
 constexpr float kMinFov = 1.0f;
@@ -53,6 +55,12 @@ void COGLView::OnSurfaceMouse(MouseMessage message, unsigned flags, CPoint point
     case MouseMessage::RButtonUp:
       OnRButtonUp(flags, point);
       break;
+    case MouseMessage::MButtonDown:
+      OnMButtonDown(flags, point);
+      break;
+    case MouseMessage::MButtonUp:
+      OnMButtonUp(flags, point);
+      break;
     case MouseMessage::MouseMove:
       OnMouseMove(flags, point);
       break;
@@ -77,6 +85,29 @@ void COGLView::OnRButtonDown(unsigned, CPoint point) { BeginDrag(point); }
 void COGLView::OnLButtonUp(unsigned, CPoint) { EndDrag(); }
 
 void COGLView::OnRButtonUp(unsigned, CPoint) { EndDrag(); }
+
+void COGLView::OnMButtonDown(unsigned flags, CPoint point) {
+  middlePans = (flags & MK_SHIFT) != 0;
+  BeginDrag(point);
+}
+
+void COGLView::OnMButtonUp(unsigned, CPoint) { EndDrag(); }
+
+void COGLView::OnSurfaceWheel(int delta, unsigned, CPoint point) {
+  if (delta == 0 || scene == nullptr) return;
+  SelectViewportAt(point);
+  COGLViewport* active = viewports[activeViewport];
+  if (active == nullptr) return;
+  active->camera->AddDistance(kWheelZoomScale * static_cast<float>(-delta));
+  UpdateStatusReadout();
+  Invalidate();
+}
+
+bool COGLView::OnSurfaceKeyDown(unsigned key) {
+  if (key != VK_DELETE || SelectedItem() == nullptr) return false;
+  DeleteSelection();
+  return true;
+}
 
 void COGLView::BeginDrag(CPoint point) {
   dragStart = lastPoint = point;
@@ -117,7 +148,7 @@ void COGLView::SelectViewportAt(CPoint& point) {
 }
 
 void COGLView::OnMouseMove(unsigned flags, CPoint point) {
-  const bool buttons = (flags & (MK_LBUTTON | MK_RBUTTON)) != 0;
+  const bool buttons = (flags & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0;
   // A release lost with a broken capture (another program grabbing the
   // pointer) would leave the cursor hidden; the first motion without a
   // button ends the drag instead.
@@ -142,9 +173,26 @@ void COGLView::OnMouseMove(unsigned flags, CPoint point) {
   // up to the screen's edge.
   if (outside && surface && surface->SetCursorPos(savedCursorPos)) lastPoint = dragStart;
   moved = true;
-  ApplyTool(flags, fx, fy);
+  if ((flags & (MK_LBUTTON | MK_RBUTTON)) == 0)
+    ApplyMiddleDrag(fx, fy);
+  else
+    ApplyTool(flags, fx, fy);
   UpdateStatusReadout();
   Invalidate();
+}
+
+void COGLView::ApplyMiddleDrag(float dx, float dy) {
+  COGLViewport* active = viewports[activeViewport];
+  if (active == nullptr) return;
+  COGLCamera& cam = *active->camera;
+  if (middlePans) {
+    // In the plane of the screen, as the Pan tool moves an orthographic view.
+    cam.MoveUp(-kPanScale * dy);
+    cam.MoveRight(kPanScale * dx);
+  } else if (auto* orbit = dynamic_cast<COGLCamera3D*>(&cam)) {
+    orbit->RotateElevation(kOrbitScale * dy);
+    orbit->RotateAzimuth(kOrbitScale * dx);
+  }
 }
 
 void COGLView::ApplyTool(unsigned flags, float dx, float dy) {

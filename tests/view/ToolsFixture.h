@@ -16,6 +16,7 @@
 #include "platform/CmdTarget.h"
 #include "platform/GL.h"
 #include "scene/OGLBox.h"
+#include "scene/OGLLight.h"
 #include "scene/OGLScene.h"
 #include "tests/support/TestEnvironment.h"
 #include "view/OGLView.h"
@@ -110,23 +111,25 @@ class ViewToolsTest : public ::testing::Test {
   // to the press point then move nothing; otherwise the server reports the
   // pointer's motion without the synthetic buttons, which ends the drag as a
   // lost release would.
-  void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {}) {
     const QPoint global = Window()->mapToGlobal(at);
     if (QCursor::pos() != global) {
       QCursor::setPos(global);
       QTest::qWait(50);
     }
-    QTest::mousePress(Window(), button, {}, at);
+    QTest::mousePress(Window(), button, keys, at);
   }
   void MoveTo(QPoint at) { QTest::mouseMove(Window(), at); }
-  void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseRelease(Window(), button, {}, at);
+  void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers keys = {}) {
+    QTest::mouseRelease(Window(), button, keys, at);
   }
   // A press at from, one move by step, and the release there.
-  void Drag(QPoint from, QPoint step, Qt::MouseButton button = Qt::LeftButton) {
-    Press(from, button);
+  void Drag(QPoint from, QPoint step, Qt::MouseButton button = Qt::LeftButton,
+            Qt::KeyboardModifiers keys = {}) {
+    Press(from, button, keys);
     MoveTo(from + step);
-    Release(from + step, button);
+    Release(from + step, button, keys);
   }
 
   QPoint Centre() const { return {kWidth / 2, kHeight / 2}; }
