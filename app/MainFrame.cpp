@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 
 #include "app/res/FrameBars.h"
 #include "app/res/ToolBarImages.h"
@@ -17,6 +18,8 @@
 #include "platform/StatusBar.h"
 #include "platform/ToolBar.h"
 #include "platform/WaitCursor.h"
+#include "scene/OGLMD2.h"
+#include "scene/OGLScene.h"
 #include "view/OGLView.h"
 
 namespace {
@@ -33,6 +36,15 @@ std::string ModePaneText(int mode) {
                                        "Texture Scale", "Texture Rotate", "FOV"};
   if (mode < 0 || mode >= static_cast<int>(std::size(kNames))) return {};
   return kNames[mode];
+}
+
+std::string PlayingFrameText(const CObject* item) {
+  const auto* model = dynamic_cast<const COGLMD2*>(item);
+  if (model == nullptr || !model->animating || model->currentAnimation == nullptr) return {};
+  const COGLMD2Animation& animation = *model->currentAnimation;
+  const int count = std::max(1, static_cast<int>(animation.frameCount));
+  const int frame = std::clamp(static_cast<int>(model->currentFrame), 0, count - 1);
+  return animation.name + " " + std::to_string(frame + 1) + "/" + std::to_string(count);
 }
 
 CMainFrame::CMainFrame() {
@@ -97,6 +109,18 @@ void CMainFrame::UpdateStatusPanes(const COGLView* view) {
   if (view == nullptr || PreviewView() != nullptr) return;
   const int pane = StatusBar().CommandToIndex(ID_INDICATOR_MODE);
   if (const std::string text = ModePaneText(view->toolMode); !text.empty()) SetPaneText(pane, text);
+  ShowPlayingFrame(*view);
+}
+
+void CMainFrame::ShowPlayingFrame(const COGLView& view) {
+  if (m_pProgressCtrl) return;
+  const std::string text = PlayingFrameText(view.scene ? view.scene->selected : nullptr);
+  // A prompt in the pane stays; the frame shows once it goes.
+  const std::string shown = StatusBar().GetPaneText(0);
+  if (shown != playingShown && shown != GetIdleMessage()) return;
+  if (shown == (text.empty() ? GetIdleMessage() : text)) return;
+  playingShown = text;
+  SetPaneText(0, text);
 }
 
 void CMainFrame::OnPaletteChanged() {

@@ -15,7 +15,9 @@ class COGLObject;
 class COGLProperties;
 class COGLSceneSelector;
 class COGLTexture2D;
+class CObject;
 class COGLView;
+class CObject;
 
 // The main window: menu 128, tool bar 128 and the status bar with the mode and
 // read-out panes, the progress bar for long loads; it owns the floating tool
@@ -40,8 +42,9 @@ class CMainFrame : public CMDIFrameWnd {
   void ShowScreenButtonImages();
   bool AxisImagesShown() const { return axisImagesShown; }
 
-  // The mode pane shows the view's mouse mode; while a print preview shows,
-  // the panes keep their texts.
+  // The mode pane shows the view's mouse mode, and the message pane the
+  // animation and frame of the selected model while it plays; while a print
+  // preview shows, the panes keep their texts.
   void UpdateStatusPanes(const COGLView* view);
   void SetStatusReadout(const std::string& text);
   void OnPaletteChanged() override;
@@ -102,10 +105,17 @@ class CMainFrame : public CMDIFrameWnd {
   static bool IsShown(const COGLMiniFrameWnd* window);
   std::vector<COGLMiniFrameWnd*> FloatingWindows() const;
 
+  void ShowPlayingFrame(const COGLView& view);
+
   std::unique_ptr<CToolBar> toolBar;
   bool axisImagesShown = false;
+  // The playing model's text last put in the message pane; empty for none.
+  std::string playingShown;
 };
 
 // The text of the mode pane for a mouse mode; empty for a value outside the
 // table.
 std::string ModePaneText(int mode);
+// "walk 3/6": the animation of a playing model and its frame, counted from 1;
+// empty for anything else.
+std::string PlayingFrameText(const CObject* item);

@@ -39,6 +39,7 @@ class CMDIFrameWnd : public CCmdTarget {
   // What the message pane shows when no prompt or progress text is there;
   // an empty pane text shows it too.
   void SetIdleMessage(const std::string& text);
+  const std::string& GetIdleMessage() const { return idleMessage; }
   // A menu or tool bar prompt (empty when the pointer leaves the item).
   void OnStatusTip(const std::string& prompt);
   void ShowMaximized();

@@ -32,6 +32,8 @@
 #include "platform/ProgressCtrl.h"
 #include "platform/StatusBar.h"
 #include "platform/ToolBar.h"
+#include "scene/OGLMD2.h"
+#include "scene/OGLScene.h"
 #include "tests/support/AppStart.h"
 #include "tests/support/TestEnvironment.h"
 #include "view/OGLView.h"
@@ -170,6 +172,46 @@ TEST_F(MainFrameTest, StatusBarShowsReadyPromptsModeAndReadout) {
   EXPECT_EQ(ModePaneText(0), "Move");
   EXPECT_EQ(ModePaneText(10), "FOV");
   EXPECT_EQ(ModePaneText(11), "");
+}
+
+// The sample's walk has six frames (8 to 13); each lasts eight idle steps.
+TEST_F(MainFrameTest, TheMessagePaneShowsThePlayingModelsAnimationAndFrame) {
+  app.reset();
+  app = lvxtest::StartApp({LVX_SAMPLES_DIR "/rivet.md2"});
+  frame = app->MainFrame();
+  COGLView* view = app->ActiveView();
+  auto* model = dynamic_cast<COGLMD2*>(view->scene->selected);
+  ASSERT_NE(model, nullptr);
+  const auto walk = std::find_if(model->animations.begin(), model->animations.end(),
+                                 [](const auto& a) { return a->name == "walk"; });
+  ASSERT_NE(walk, model->animations.end());
+  model->SetAnimation(walk->get());
+  model->animating = true;
+  std::vector<std::string> shown;
+  for (int step = 0; step < 48; ++step) {
+    app->OnIdle(0);
+    if (shown.empty() || shown.back() != frame->StatusBar().GetPaneText(0))
+      shown.push_back(frame->StatusBar().GetPaneText(0));
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"walk 1/6", "walk 2/6", "walk 3/6", "walk 4/6",
+                                             "walk 5/6", "walk 6/6", "walk 1/6"}));
+  // A prompt over it stays until the pointer leaves.
+  frame->OnStatusTip("Open a Model or Pak File");
+  app->OnIdle(0);
+  EXPECT_EQ(frame->StatusBar().GetPaneText(0), "Open a Model or Pak File");
+  frame->OnStatusTip("");
+  app->OnIdle(0);
+  EXPECT_EQ(frame->StatusBar().GetPaneText(0).rfind("walk ", 0), 0u);
+  // Nothing once it is not selected, or stopped.
+  view->SetSelection(nullptr);
+  app->OnIdle(0);
+  EXPECT_EQ(frame->StatusBar().GetPaneText(0), "Ready");
+  view->SetSelection(model);
+  app->OnIdle(0);
+  EXPECT_EQ(frame->StatusBar().GetPaneText(0).rfind("walk ", 0), 0u);
+  model->animating = false;
+  app->OnIdle(0);
+  EXPECT_EQ(frame->StatusBar().GetPaneText(0), "Ready");
 }
 
 TEST_F(MainFrameTest, ProgressBarCoversTheRightHalfOfTheMessagePane) {
