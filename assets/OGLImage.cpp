@@ -68,6 +68,30 @@ std::uint16_t Little16(const std::uint8_t* p) {
   return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
 
+// Bytes [offset, offset + length) of file, which must lie inside it; false
+// (and nothing read) otherwise.
+bool ReadEntry(std::FILE* file, long offset, long length, std::vector<std::uint8_t>& entry) {
+  const long fileLength = file == nullptr ? -1 : FileLength(file);
+  return fileLength >= 0 && offset >= 0 && length > 0 && offset <= fileLength &&
+         length <= fileLength - offset && TryResize(entry, static_cast<std::size_t>(length)) &&
+         ReadAt(file, offset, entry.data(), entry.size());
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// The size a PCX header claims, the minimum coordinates taken to be 0 and
+// the sizes wrapping as 16-bit numbers.
+int PcxWidth(const std::vector<std::uint8_t>& entry) {
+  return static_cast<std::uint16_t>(Little16(&entry[8]) + 1);
+}
+int PcxHeight(const std::vector<std::uint8_t>& entry) {
+  return static_cast<std::uint16_t>(Little16(&entry[10]) + 1);
+}
+
 void PutLittle(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
@@ -87,22 +111,49 @@ int COGLImage::Load(const std::string& filePath, bool snap) {
   if (extension != ".pcx") return 0;
   std::FILE* pcx = std::fopen(filePath.c_str(), "rb");
   if (pcx == nullptr) return 0;
+  std::vector<std::uint8_t> entry;
   const long length = FileLength(pcx);
-  const int result = LoadPCX(pcx, 0, length);
+  const bool read =
+      length >= kPcxHeaderBytes + kPcxPaletteBytes && ReadEntry(pcx, 0, length, entry);
   std::fclose(pcx);
-  return result;
+  if (!read) {
+    AfxMessageBox(kCouldNotLoad);
+    return 0;
+  }
+  return LoadPCX(entry);
 }
 
 int COGLImage::LoadFromPak(std::FILE* file, long offset, long length, bool snap,
                            const std::string& extension) {
   name = "from .pak";
+  std::vector<std::uint8_t> entry;
+  if (!ReadEntry(file, offset, length, entry)) {
+    AfxMessageBox(kCouldNotLoad);
+    return 0;
+  }
+  return LoadFromBytes(entry, snap, extension);
+}
+
+int COGLImage::LoadFromBytes(const std::vector<std::uint8_t>& bytes, bool snap,
+                             const std::string& extension) {
   snapSizes = snap;
-  std::string lower = extension;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (const char* format = ReaderFormat(lower))
-    return LoadReaderBytes(file, offset, length, format);
-  return LoadPCX(file, offset, length);
+  if (const char* format = ReaderFormat(Lower(extension))) return LoadReaderBytes(bytes, format);
+  return LoadPCX(bytes);
+}
+
+std::int64_t COGLImage::DecodedBytes(const std::vector<std::uint8_t>& bytes,
+                                     const std::string& extension) {
+  int width = 0, height = 0;
+  const std::string lower = Lower(extension);
+  const char* format = lower == ".bmp" ? "bmp" : ReaderFormat(lower);
+  if (format != nullptr) {
+    if (!PictureSize(bytes.data(), bytes.size(), format, width, height)) return -1;
+  } else {
+    if (bytes.size() < static_cast<std::size_t>(kPcxHeaderBytes)) return -1;
+    width = PcxWidth(bytes);
+    height = PcxHeight(bytes);
+  }
+  return std::int64_t{RowBytes(width)} * height;
 }
 
 int COGLImage::NearestTextureSize(int n) {
@@ -134,39 +185,26 @@ int COGLImage::LoadReaderFile(const char* format) {
   return StoreDecoded(decoded);
 }
 
-int COGLImage::LoadReaderBytes(std::FILE* file, long offset, long length, const char* format) {
-  // The entry must lie in the file before its bytes are read.
-  const long fileLength = file == nullptr ? -1 : FileLength(file);
-  std::vector<std::uint8_t> entry;
+int COGLImage::LoadReaderBytes(const std::vector<std::uint8_t>& entry, const char* format) {
   CDIBitmap decoded;
-  if (fileLength < 0 || offset < 0 || length <= 0 || offset > fileLength ||
-      length > fileLength - offset || !TryResize(entry, static_cast<std::size_t>(length)) ||
-      !ReadAt(file, offset, entry.data(), entry.size()) ||
-      !DecodePicture(entry.data(), entry.size(), format, decoded)) {
+  if (entry.empty() || !DecodePicture(entry.data(), entry.size(), format, decoded)) {
     AfxMessageBox(kCouldNotLoad);
     return 0;
   }
   return StoreDecoded(decoded);
 }
 
-int COGLImage::LoadPCX(std::FILE* file, long offset, long length) {
+int COGLImage::LoadPCX(const std::vector<std::uint8_t>& entry) {
   const auto fail = [] {
     AfxMessageBox(kCouldNotLoad);
     return 0;
   };
-  // The entry must lie in the file, and the header must claim no more pixels
-  // than its bytes can give, before anything is allocated for them.
-  if (file == nullptr || offset < 0 || length < kPcxHeaderBytes + kPcxPaletteBytes) return fail();
-  const long fileLength = FileLength(file);
-  if (fileLength < 0 || offset > fileLength || length > fileLength - offset) return fail();
-  std::vector<std::uint8_t> entry;
-  if (!TryResize(entry, static_cast<std::size_t>(length)) ||
-      !ReadAt(file, offset, entry.data(), entry.size())) {
-    return fail();
-  }
-  // The minimum coordinates are taken to be 0; sizes wrap as 16-bit numbers.
-  const int w0 = static_cast<std::uint16_t>(Little16(&entry[8]) + 1);
-  const int h0 = static_cast<std::uint16_t>(Little16(&entry[10]) + 1);
+  // The header must claim no more pixels than the bytes can give, before
+  // anything is allocated for them.
+  const long length = static_cast<long>(entry.size());
+  if (length < kPcxHeaderBytes + kPcxPaletteBytes) return fail();
+  const int w0 = PcxWidth(entry);
+  const int h0 = PcxHeight(entry);
   const std::int64_t pixels = std::int64_t{w0} * h0;
   if (pixels == 0 || pixels > MostPixelsFrom(length - kPcxHeaderBytes) ||
       !CDIBitmap::IsSizeAllowed(w0, h0)) {

@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/DIBitmap.h"
 #include "platform/Object.h"
@@ -21,6 +22,14 @@ class COGLImage : public CObject {
   // (".png", ".tga", ".jpg") names another format of picture.
   int LoadFromPak(std::FILE* file, long offset, long length, bool snapSizes,
                   const std::string& extension = ".pcx");
+  // A PCX picture in memory, or another format named by extension (".png",
+  // ".tga", ".jpg").
+  int LoadFromBytes(const std::vector<std::uint8_t>& bytes, bool snapSizes,
+                    const std::string& extension);
+  // The memory the decoder's picture of these bytes takes, from the header
+  // alone; -1 when the header says nothing readable.
+  static std::int64_t DecodedBytes(const std::vector<std::uint8_t>& bytes,
+                                   const std::string& extension);
   // The reader format name for a PNG, TGA or JPEG extension, else null.
   static const char* ReaderFormat(const std::string& extension);
   // True for the extensions of the pictures Load reads (lower case).
@@ -42,9 +51,9 @@ class COGLImage : public CObject {
 
  protected:
   int LoadBMP();
-  int LoadPCX(std::FILE* file, long offset, long length);
+  int LoadPCX(const std::vector<std::uint8_t>& entry);
   int LoadReaderFile(const char* format);
-  int LoadReaderBytes(std::FILE* file, long offset, long length, const char* format);
+  int LoadReaderBytes(const std::vector<std::uint8_t>& entry, const char* format);
 
  private:
   // Sizes the stored picture and stretches the decoded one onto it.

@@ -46,6 +46,15 @@ int COGLTexture2D::LoadFromPak(std::FILE* file, long offset, long length,
   return 1;
 }
 
+int COGLTexture2D::LoadFromBytes(const std::vector<std::uint8_t>& bytes,
+                                 const std::string& extension) {
+  image = std::make_unique<COGLImage>();
+  image->keepAlpha = keepAlpha;
+  if (!image->LoadFromBytes(bytes, true, extension)) return 0;
+  Upload();
+  return 1;
+}
+
 void COGLTexture2D::Upload() {
   CActiveViewContext context;
   // Without any context the GL calls would go nowhere and leave no name.

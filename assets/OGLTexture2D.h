@@ -1,8 +1,10 @@
 #pragma once
 // One OpenGL 2D texture made from a picture; owns the picture and the GL name.
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "assets/OGLImage.h"
 #include "platform/Object.h"
@@ -16,6 +18,8 @@ class COGLTexture2D : public CObject {
   // A PCX picture in the bytes of an archive entry, or another format named
   // by extension (see COGLImage::LoadFromPak).
   int LoadFromPak(std::FILE* file, long offset, long length, const std::string& extension = ".pcx");
+  // The same for a picture already in memory.
+  int LoadFromBytes(const std::vector<std::uint8_t>& bytes, const std::string& extension);
 
   // True when the texture carries the opacity of its picture: some texels
   // are less than opaque and the picture was loaded with keepAlpha.

@@ -104,6 +104,19 @@ bool Decode(QImageReader& reader, CDIBitmap& picture) {
   return true;
 }
 
+// The bytes as the reader takes them. Qt reads only TGA files that end in the
+// version 2 footer; most game files are older and have none. A footer with no
+// extension areas says nothing more than the header does.
+QByteArray ReaderBytes(const std::uint8_t* bytes, std::size_t size, const char* format) {
+  QByteArray data =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+  if (std::strcmp(format, "tga") == 0 && !data.endsWith(QByteArray(kTgaSignature, 18))) {
+    data.append(QByteArray(8, '\0'));
+    data.append(kTgaSignature, 18);
+  }
+  return data;
+}
+
 }  // namespace
 
 bool LoadBitmapFile(const std::string& path, CDIBitmap& picture) {
@@ -132,18 +145,23 @@ bool LoadPictureFile(const std::string& path, const char* format, CDIBitmap& pic
 bool DecodePicture(const std::uint8_t* bytes, std::size_t size, const char* format,
                    CDIBitmap& picture) {
   picture.Clear();
-  QByteArray data =
-      QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
-  // Qt reads only TGA files that end in the version 2 footer; most game files
-  // are older and have none. A footer with no extension areas says nothing
-  // more than the header does.
-  if (std::strcmp(format, "tga") == 0 && !data.endsWith(QByteArray(kTgaSignature, 18))) {
-    data.append(QByteArray(8, '\0'));
-    data.append(kTgaSignature, 18);
-  }
   QBuffer buffer;
-  buffer.setData(data);
+  buffer.setData(ReaderBytes(bytes, size, format));
   if (!buffer.open(QIODevice::ReadOnly)) return false;
   QImageReader reader(&buffer, format);
   return Decode(reader, picture);
+}
+
+bool PictureSize(const std::uint8_t* bytes, std::size_t size, const char* format, int& width,
+                 int& height) {
+  QBuffer buffer;
+  buffer.setData(ReaderBytes(bytes, size, format));
+  if (!buffer.open(QIODevice::ReadOnly)) return false;
+  QImageReader reader(&buffer, format);
+  reader.setDecideFormatFromContent(false);
+  const QSize claimed = reader.size();
+  if (!claimed.isValid()) return false;
+  width = std::abs(claimed.width());
+  height = std::abs(claimed.height());
+  return true;
 }

@@ -18,3 +18,7 @@ bool LoadBitmapFile(const std::string& path, CDIBitmap& picture);
 bool LoadPictureFile(const std::string& path, const char* format, CDIBitmap& picture);
 bool DecodePicture(const std::uint8_t* bytes, std::size_t size, const char* format,
                    CDIBitmap& picture);
+// The size a picture's header claims ("bmp", "png", "tga", "jpg"), read
+// without decoding it; false when the header cannot be read.
+bool PictureSize(const std::uint8_t* bytes, std::size_t size, const char* format, int& width,
+                 int& height);

@@ -1,17 +1,14 @@
 #include "scene/OGLMD2.h"
 
-#include <sys/types.h>
-
 #include <algorithm>
-#include <climits>
-#include <cstdio>
 #include <cstring>
 
 #include "assets/MD2Animations.h"
 #include "assets/MD2ModelName.h"
 #include "assets/OGLPakFile.h"
 #include "assets/SkinLookup.h"
-#include "core/FileExtension.h"
+#include "assets/SkinTextures.h"
+#include "core/DebugLog.h"
 #include "core/GLDiagnostics.h"
 #include "core/Hub.h"
 #include "platform/GL.h"
@@ -118,16 +115,28 @@ bool COGLMD2::Adopt(CMD2File& read, bool readOk, bool skinsHavePlace) {
   FreeData();
   file = std::move(read);
   skinCount = file.SkinCount();
-  Hub().BeginProgress(
-      static_cast<int>(std::min<std::int64_t>(std::int64_t{skinCount} + 3, INT_MAX)), "Loading...");
+  // The game's own loader keeps no more skin names than this.
+  const std::int32_t keptSkins = std::min<std::int32_t>(skinCount, kMaxSkinNames);
+  if (keptSkins < skinCount)
+    WriteDebugLog("COGLMD2: the model names " + std::to_string(skinCount) +
+                  " skins; only the first " + std::to_string(keptSkins) + " are kept\n");
+  Hub().BeginProgress(keptSkins + 3, "Loading...");
   Hub().StepProgress();
+  CSkinTextures lookup =
+      pakFile != nullptr ? CSkinTextures(*pakFile, entryName) : CSkinTextures(folder);
   {
-    // A model may name hundreds of skins that all fail alike.
+    // A model may name many skins that all fail alike.
     const CRepeatedMessageFilter oneBoxPerMessage;
-    for (std::int32_t i = 0; i < skinCount; ++i) {
+    for (std::int32_t i = 0; i < keptSkins; ++i) {
       skinNames.push_back(file.SkinName(i));
       if (skinsHavePlace) {
-        skinsFound.push_back(LoadSkin(skinNames.back()));
+        CSkinTextures::CSkin skin =
+            lookup.Load(skinNames.back(), SkinDisplayName(skinNames.back(), skins.size()));
+        skinsFound.push_back(skin.found);
+        skinFiles.push_back(std::move(skin.file));
+        // Names that lead to one picture list it once.
+        if (skin.texture && std::find(skins.begin(), skins.end(), skin.texture) == skins.end())
+          skins.push_back(std::move(skin.texture));
       } else {
         skinsFound.push_back(false);
         skinFiles.emplace_back();
@@ -135,6 +144,13 @@ bool COGLMD2::Adopt(CMD2File& read, bool readOk, bool skinsHavePlace) {
       Hub().StepProgress();
     }
   }
+  if (const int left = lookup.OverBudgetCount(); left > 0)
+    AfxMessageBox(left == 1
+                      ? std::string("1 skin was not loaded: the model's skins would take more "
+                                    "than 256 MB of memory.")
+                      : std::to_string(left) +
+                            " skins were not loaded: the model's skins would take more "
+                            "than 256 MB of memory.");
   Hub().StepProgress();
   if (skins.empty())
     AfxMessageBox("Could not load textures for this model");
@@ -157,49 +173,6 @@ bool COGLMD2::Adopt(CMD2File& read, bool readOk, bool skinsHavePlace) {
   std::memcpy(&groundOffset, frames + 20, sizeof groundOffset);
   Hub().EndProgress();
   return true;
-}
-
-bool COGLMD2::LoadSkin(const std::string& skinName) {
-  auto skin = std::make_unique<COGLTexture2D>();
-  skin->keepAlpha = true;
-  bool found = false;
-  if (pakFile == nullptr) {
-    found = LoadSkinFile(*skin, skinName);
-  } else {
-    PakEntry* entry = FindSkinEntry(*pakFile, skinName, entryName);
-    skinFiles.push_back(entry == nullptr ? std::string() : pakFile->EntryName(*entry));
-    // A skin the archive lacks is left out.
-    if (entry == nullptr) return false;
-    found = LoadSkinEntry(*skin, *entry);
-  }
-  if (skin->image) skin->image->name = SkinDisplayName(skinName, skins.size());
-  skins.push_back(std::move(skin));
-  return found;
-}
-
-bool COGLMD2::LoadSkinFile(COGLTexture2D& skin, const std::string& skinName) {
-  std::string file = FindSkinFile(skinName, folder);
-  skinFiles.push_back(file);
-  if (file.empty()) {
-    // Without a file the first candidate is tried, so the picture's own
-    // message is shown.
-    const std::vector<std::string> candidates = SkinCandidates(skinName, folder, false);
-    file = candidates.empty() ? folder : candidates.front();
-  }
-  return skin.LoadFromFile(file) != 0;
-}
-
-bool COGLMD2::LoadSkinEntry(COGLTexture2D& skin, const PakEntry& entry) {
-  std::FILE* handle = pakFile->AcquireFile();
-  if (handle == nullptr) return false;
-  // The model's reader shares this handle: keep its position.
-  const off_t resume = ftello(handle);
-  fseeko(handle, entry.filePos, SEEK_SET);
-  const bool found = skin.LoadFromPak(handle, entry.filePos, entry.fileLen,
-                                      LowerExtension(pakFile->EntryName(entry))) != 0;
-  fseeko(handle, resume, SEEK_SET);
-  pakFile->ReleaseFile(handle);
-  return found;
 }
 
 void COGLMD2::SetNameFromPath(const std::string& path) {

@@ -58,7 +58,11 @@ class COGLMD2 : public COGLObject {
   void RenderSelection() override;
   void Animate() override;
 
-  std::vector<std::unique_ptr<COGLTexture2D>> skins;
+  // At most this many skin names are read; the rest are ignored.
+  static constexpr std::int32_t kMaxSkinNames = 32;
+  // One per picture the skin names led to, in file order; shared with other
+  // models whose skins are the same picture.
+  std::vector<std::shared_ptr<COGLTexture2D>> skins;
   // The skin names of the file, and whether each one's picture loaded.
   std::vector<std::string> skinNames;
   std::vector<bool> skinsFound;
@@ -97,10 +101,6 @@ class COGLMD2 : public COGLObject {
   float groundOffset = 0.0f;
 
  private:
-  // True when the skin's picture loaded.
-  bool LoadSkin(const std::string& skinName);
-  bool LoadSkinFile(COGLTexture2D& skin, const std::string& skinName);
-  bool LoadSkinEntry(COGLTexture2D& skin, const PakEntry& entry);
   // Shows the refusal of a read, or takes the read model over. Without a
   // place (a model from memory with no folder given) skins are looked for
   // nowhere.

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "assets/OGLPakFile.h"
 #include "assets/PakTree.h"
+#include "assets/SkinTextures.h"
 #include "scene/OGLMD2.h"
 #include "tests/support/EncodedPictures.h"
 #include "tests/support/FileBuilders.h"
@@ -188,8 +190,111 @@ TEST_F(MD2SkinTest, ManyFailingSkinsShowTheirMessageOnce) {
   COGLMD2 model;
   model.LoadFromFile(folder + "tris.md2");
   ASSERT_TRUE(model.loaded);
-  EXPECT_EQ(model.skinNames.size(), 200u);
+  EXPECT_EQ(model.skinNames.size(), std::size_t{COGLMD2::kMaxSkinNames});
   EXPECT_EQ(lvxtest::MessageTexts(), Names{"Could not load Bitmap."});
+}
+
+TEST_F(MD2SkinTest, HundredsOfNamesOfOnePictureDecodeItOnceAndKeepThirtyTwoNames) {
+  const std::string folder = Folder("one-picture");
+  lvxtest::WriteWholeFile(folder + "skin.png", lvxtest::EncodePicture(1024, 1024, Red, "png"));
+  lvxtest::MD2Builder builder = lvxtest::TriangleModel();
+  const char* const spellings[] = {"skin.png", "models/x/skin.pcx", ".skin", "models/y/skin"};
+  for (int i = 0; i < 400; ++i) builder.AddSkin(spellings[i % 4]);
+  lvxtest::WriteWholeFile(folder + "tris.md2", builder.Build());
+  const std::size_t sharedBefore = CSkinTextures::SharedCount();
+  COGLMD2 model;
+  model.LoadFromFile(folder + "tris.md2");
+  ASSERT_TRUE(model.loaded);
+  EXPECT_EQ(model.skinNames.size(), 32u);
+  EXPECT_EQ(model.skinsFound, std::vector<bool>(32, true));
+  EXPECT_EQ(model.skinFiles, Names(32, folder + "skin.png"));
+  ASSERT_EQ(model.skins.size(), 1u);
+  EXPECT_EQ(CSkinTextures::SharedCount(), sharedBefore + 1);
+  EXPECT_NE(lvxtest::ReadDebugLog().find("400 skins; only the first 32 are kept"),
+            std::string::npos);
+  EXPECT_TRUE(lvxtest::MessageTexts().empty());
+}
+
+TEST_F(MD2SkinTest, CopiesOfAModelShareOneTextureFreedWithTheLastOne) {
+  const std::string folder = Folder("copies");
+  lvxtest::WriteWholeFile(folder + "skin.png", lvxtest::EncodePicture(8, 8, Red, "png"));
+  lvxtest::WriteWholeFile(folder + "tris.md2",
+                          lvxtest::TriangleModel().AddSkin("skin.png").Build());
+  auto first = std::make_unique<COGLMD2>();
+  auto second = std::make_unique<COGLMD2>();
+  first->LoadFromFile(folder + "tris.md2");
+  second->LoadFromFile(folder + "./tris.md2");
+  ASSERT_EQ(first->skins.size(), 1u);
+  ASSERT_EQ(second->skins.size(), 1u);
+  EXPECT_EQ(first->skins[0], second->skins[0]);
+  const GLuint name = first->skins[0]->textureName;
+  ASSERT_NE(name, 0u);
+  first.reset();
+  EXPECT_TRUE(glIsTexture(name));
+  second.reset();
+  EXPECT_FALSE(glIsTexture(name));
+
+  // Other bytes at the same place are another picture.
+  COGLMD2 before;
+  before.LoadFromFile(folder + "tris.md2");
+  lvxtest::WriteWholeFile(folder + "skin.png", lvxtest::EncodePicture(4, 4, Red, "png"));
+  COGLMD2 after;
+  after.LoadFromFile(folder + "tris.md2");
+  ASSERT_EQ(after.skins.size(), 1u);
+  EXPECT_NE(after.skins[0], before.skins[0]);
+  EXPECT_EQ(after.skins[0]->image->width, 4);
+}
+
+TEST_F(MD2SkinTest, ModelsInOneArchiveShareTheSkinEntry) {
+  const Bytes model = lvxtest::TriangleModel().AddSkin("models/m/skin.png").Build();
+  const std::string path = lvxtest::WriteTempFile(
+      "shared.pk3",
+      lvxtest::BuildZip({{"models/m/tris.md2", model},
+                         {"models/m/skin.png", lvxtest::EncodePicture(4, 2, Red, "png")}}));
+  COGLPakFile pak;
+  ASSERT_TRUE(pak.Open(path));
+  COGLMD2 first, second;
+  first.LoadFromPak(&pak, pak.FindEntry("models/m/tris.md2"));
+  second.LoadFromPak(&pak, pak.FindEntry("models/m/tris.md2"));
+  ASSERT_EQ(first.skins.size(), 1u);
+  ASSERT_EQ(second.skins.size(), 1u);
+  EXPECT_EQ(first.skins[0], second.skins[0]);
+  EXPECT_EQ(first.skins[0]->image->name, "skin");
+}
+
+// A PCX of one colour whose runs of 63 fill a picture of the given size.
+Bytes SolidPCX(int width, int height, std::uint8_t red) {
+  const std::int64_t runs = (std::int64_t{width} * height + 62) / 63;
+  Bytes data;
+  for (std::int64_t i = 0; i < runs; ++i) data.insert(data.end(), {0xFF, 0});
+  lvxtest::PcxPalette palette{};
+  palette[0] = red;
+  return lvxtest::BuildRawPCX(width, height, data, palette);
+}
+
+TEST_F(MD2SkinTest, SkinsPastTheMemoryBudgetAreNotLoadedWithOneMessage) {
+  const std::string folder = Folder("budget");
+  // 8192 x 6000 pictures decode to 147 MB each: the second would pass 256 MB.
+  lvxtest::WriteWholeFile(folder + "a.pcx", SolidPCX(8192, 6000, 10));
+  lvxtest::WriteWholeFile(folder + "b.pcx", SolidPCX(8192, 6000, 20));
+  lvxtest::WriteWholeFile(folder + "c.pcx", SolidPCX(8192, 6000, 30));
+  lvxtest::WriteWholeFile(folder + "small.pcx", SolidPCX(64, 64, 40));
+  lvxtest::WriteWholeFile(folder + "tris.md2", lvxtest::TriangleModel()
+                                                   .AddSkin("a")
+                                                   .AddSkin("b")
+                                                   .AddSkin("a")
+                                                   .AddSkin("c")
+                                                   .AddSkin("small")
+                                                   .Build());
+  COGLMD2 model;
+  model.LoadFromFile(folder + "tris.md2");
+  ASSERT_TRUE(model.loaded);
+  EXPECT_EQ(model.skinsFound, (std::vector<bool>{true, false, true, false, true}));
+  ASSERT_EQ(model.skins.size(), 2u);
+  EXPECT_EQ(model.skins[1]->image->width, 64);
+  EXPECT_EQ(lvxtest::MessageTexts(),
+            Names{"2 skins were not loaded: the model's skins would take more than 256 MB of "
+                  "memory."});
 }
 
 }  // namespace

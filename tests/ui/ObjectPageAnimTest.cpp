@@ -172,6 +172,11 @@ TEST_F(ObjectPageAnimTest, ChoosingASkinOrAnimationStopsTheModel) {
 
 TEST_F(ObjectPageAnimTest, LoadSkinAddsItToTheModelOnly) {
   COGLMD2* model = ShowWalker();
+  // A copy of the model shares its skin, and keeps it.
+  COGLMD2 copy;
+  copy.LoadFromFile(model->folder + "tris.md2");
+  ASSERT_EQ(copy.skins.size(), 1u);
+  ASSERT_EQ(copy.skins[0], model->skins[0]);
   const std::string path = lvxtest::WriteTempFile(
       "red.pcx", lvxtest::BuildPCX(2, 2, {5, 5, 5, 5}, lvxtest::DistinctPalette()));
   AnswerFileDialogs(path);
@@ -185,6 +190,9 @@ TEST_F(ObjectPageAnimTest, LoadSkinAddsItToTheModelOnly) {
   EXPECT_EQ(Combo(IDC_ANIM_SKIN)->GetCount(), 3);
   EXPECT_TRUE(view.scene->textures.empty());
   EXPECT_TRUE(pageHub.scenePageTextures.empty());
+  EXPECT_EQ(copy.skins.size(), 1u);
+  EXPECT_EQ(copy.texture, copy.skins[0].get());
+  EXPECT_EQ(model->skins[0], copy.skins[0]);
 
   for (const lvxtest::BrokenPicture& picture : lvxtest::BrokenPictures()) {
     SCOPED_TRACE(picture.fault);
