@@ -133,12 +133,14 @@ void COGLApp::OpenDocumentFiles(const std::vector<std::string>& paths) {
   messages.ShowGathered();
 }
 
+// Asks for further passes only while a model plays, so a still scene costs
+// nothing until the next event.
 bool COGLApp::OnIdle(long count) {
   const bool more = CWinApp::OnIdle(count);
   if (!view) return more;
-  view->DoIdleWork();
+  const bool playing = view->DoIdleWork();
   mainFrame->UpdateStatusPanes(view.get());
-  return true;
+  return more || playing;
 }
 
 int COGLApp::ExitInstance() {

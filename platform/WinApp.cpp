@@ -18,12 +18,17 @@ class CIdleInputFilter : public QObject {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
       case QEvent::MouseMove:
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
       case QEvent::Wheel:
       case QEvent::Expose:
       case QEvent::Resize:
+      case QEvent::Show:
+      case QEvent::Drop:
+      case QEvent::WindowActivate:
+      case QEvent::FocusIn:
         app->RequestIdle();
         break;
       default:
@@ -74,15 +79,22 @@ int CWinApp::IdleInterval() const {
   return std::max(1, static_cast<int>(std::lround(1000.0 / rate)));
 }
 
+// The first pass comes once the events waiting now are handled; further ones,
+// while OnIdle asks for them, at the display's pace. Otherwise nothing wakes
+// the program until the next event.
 void CWinApp::RequestIdle() {
   if (!idleTimer->isActive()) {
     idleCount = 0;
-    idleTimer->start(IdleInterval());
+    idleTimer->start(0);
   }
 }
 
 void CWinApp::IdleTick() {
-  if (!OnIdle(idleCount++)) idleTimer->stop();
+  ++idlePasses;
+  if (!OnIdle(idleCount++))
+    idleTimer->stop();
+  else if (idleTimer->interval() == 0)
+    idleTimer->start(IdleInterval());
 }
 
 // QCoreApplication::quit does nothing outside exec(), so a quit asked for

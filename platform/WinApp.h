@@ -1,7 +1,8 @@
 #pragma once
-// The application object. Idle passes run on a timer paced to the display rate
-// while OnIdle keeps asking for them, and start again after any user input, so
-// the processor does not spin when nothing animates.
+// The application object. An idle pass runs once the event queue empties after
+// user input (or RequestIdle), then again on a timer paced to the display rate
+// while OnIdle keeps asking for them; with nothing to do, nothing wakes the
+// program.
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ class CWinApp : public CCmdTarget {
   void RequestIdle();
   // Milliseconds between idle passes (the display's frame interval).
   int IdleInterval() const;
+  // Idle passes run so far.
+  long IdlePasses() const { return idlePasses; }
 
   const std::vector<std::string>& Arguments() const { return arguments; }
 
@@ -48,6 +51,7 @@ class CWinApp : public CCmdTarget {
   std::unique_ptr<CIdleInputFilter> inputFilter;
   std::vector<std::string> arguments;
   long idleCount = 0;
+  long idlePasses = 0;
   bool looping = false;
   bool quitBeforeLoop = false;
 };

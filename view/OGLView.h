@@ -66,7 +66,8 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   void OnDraw();
   void DrawFrame();
   void DrawSeparators();
-  void DoIdleWork();
+  // One animation step; true when something moved and may move again.
+  bool DoIdleWork();
   void ReleaseResources();
   // Draws the current frame at width x height into a framebuffer object and
   // reads it back as 24-bit BGR rows, bottom row first, padded to 4 bytes.

@@ -295,8 +295,10 @@ void COGLView::ResetCameras() {
   ReleaseCurrent();
 }
 
-void COGLView::DoIdleWork() {
-  if (scene && scene->AnimateObjects()) Invalidate();
+bool COGLView::DoIdleWork() {
+  if (!scene || !scene->AnimateObjects()) return false;
+  Invalidate();
+  return true;
 }
 
 void COGLView::ReleaseResources() {

@@ -108,7 +108,42 @@ TEST_F(AppTest, AnArchiveInCapitalsOpensAndOnlyOnceANewSceneWindow) {
 
   app->OnFileNew();  // the scene window exists already
   EXPECT_EQ(app->ActiveView(), view);
-  EXPECT_TRUE(app->OnIdle(0));  // idle keeps asking while a view exists
+  EXPECT_FALSE(app->OnIdle(0));  // nothing plays: no more passes are wanted
+}
+
+TEST_F(AppTest, TheProgramSleepsWhileNothingChangesAndWakesWhileAModelPlays) {
+  const std::string dir = lvxtest::TempPath("idle");
+  std::filesystem::create_directories(dir);
+  lvxtest::WriteWholeFile(dir + "/tris.md2",
+                          lvxtest::TriangleModel().AddFrames("walk", 1, 8).Build());
+  auto app = Start({dir + "/tris.md2"});
+  COGLView* view = app->ActiveView();
+  ASSERT_EQ(view->scene->objects.size(), 1u);
+  auto* model = dynamic_cast<COGLMD2*>(view->scene->objects[0]);
+  ASSERT_NE(model, nullptr);
+  QTest::qWait(300);  // the passes after start-up's own events
+  const auto passesOver = [&](int milliseconds) {
+    const long before = app->IdlePasses();
+    QTest::qWait(milliseconds);
+    return app->IdlePasses() - before;
+  };
+  EXPECT_LE(passesOver(1000), 1);
+
+  COGLObjectPropSheet& sheet = *app->MainFrame()->m_pPropertiesWnd->objectSheet;
+  ASSERT_TRUE(sheet.SetActivePage(&sheet.animPage));
+  QWidget* play = sheet.animPage.GetDlgItem(IDC_ANIM_PLAY);
+  ASSERT_TRUE(play != nullptr && play->isEnabled());
+  QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(6, play->height() / 2));
+  ASSERT_TRUE(model->animating);
+  // Paced to the display, about 60 a second.
+  EXPECT_GE(passesOver(500), 10);
+  EXPECT_GT(model->framePosition + static_cast<float>(model->currentFrame), 0.0f);
+
+  QWidget* stop = sheet.animPage.GetDlgItem(IDC_ANIM_STOP);
+  QTest::mouseClick(stop, Qt::LeftButton, {}, QPoint(6, stop->height() / 2));
+  ASSERT_FALSE(model->animating);
+  QTest::qWait(100);
+  EXPECT_LE(passesOver(1000), 1);
 }
 
 TEST_F(AppTest, AFailedModelAddsNothingAndStaysOutOfTheRecentList) {
