@@ -13,6 +13,7 @@
 #include "core/Hub.h"
 #include "platform/GL.h"
 #include "platform/MessageBox.h"
+#include "scene/MD2EdgeArrays.h"
 
 namespace {
 
@@ -56,6 +57,42 @@ class CCutoutScope {
  private:
   bool on;
 };
+
+// Calls vertex for every corner the model draws, in order, and triangle with
+// the numbers of each triangle's three corners (counted in that order) in the
+// winding its strip or fan gives it. Both lists were checked at load: counts
+// stay inside the words and every index names a vertex of the frames.
+template <typename Vertex, typename Triangle>
+void ForEachTriangle(const COGLMD2& model, Vertex vertex, Triangle triangle) {
+  std::uint32_t next = 0;
+  if (model.triangleCorners != nullptr) {
+    for (std::int64_t i = 0; i < model.triangleCount; ++i, next += 3) {
+      for (int k = 0; k < 3; ++k) vertex(model.triangleCorners[3 * i + k]);
+      triangle(next, next + 1, next + 2);
+    }
+    return;
+  }
+  std::int64_t p = 0;
+  while (p < model.glCommandCount) {
+    const std::int32_t count = model.glCommands[p++];
+    if (count == 0) break;
+    const std::int64_t vertices = count > 0 ? count : -std::int64_t{count};
+    const std::uint32_t first = next;
+    for (std::int64_t i = 0; i < vertices; ++i, p += 3, ++next) {
+      MD2Corner corner;
+      std::memcpy(&corner, &model.glCommands[p], sizeof corner);
+      vertex(corner);
+    }
+    for (std::uint32_t k = 0; k + 2 < static_cast<std::uint32_t>(vertices); ++k) {
+      if (count < 0)
+        triangle(first, first + k + 1, first + k + 2);
+      else if (k % 2 == 0)
+        triangle(first + k, first + k + 1, first + k + 2);
+      else  // every second triangle of a strip turns the other way
+        triangle(first + k + 1, first + k, first + k + 2);
+    }
+  }
+}
 
 }  // namespace
 
@@ -276,7 +313,7 @@ void COGLMD2::ApplyModelTransform() const {
   glTranslatef(0.0f, groundOffset, 0.0f);
 }
 
-void COGLMD2::DrawFrame() {
+void COGLMD2::DrawFrame(bool asEdges) {
   std::fill(std::begin(boundsMin), std::end(boundsMin), 0.0f);
   std::fill(std::begin(boundsMax), std::end(boundsMax), 0.0f);
   if (currentAnimation == nullptr || frames == nullptr) return;
@@ -287,22 +324,48 @@ void COGLMD2::DrawFrame() {
   const CDrawnFrame a(frameA, computedNormals.ForFrame(indexA, frameA));
   const CDrawnFrame b(frames + indexB * frameSize, nullptr);
   const float f = fraction;
-  const auto drawVertex = [&](const MD2Corner& corner) {
+  // The drawn position and normal of a corner, taken into the bounds.
+  const auto decode = [&](const MD2Corner& corner, float drawn[3], float normal[3]) {
     float pa[3], pb[3];
     a.Position(corner.vertex, pa);
     b.Position(corner.vertex, pb);
     float point[3];
     for (int axis = 0; axis < 3; ++axis) point[axis] = pa[axis] + (pb[axis] - pa[axis]) * f;
     // The model's axes turned into OpenGL's.
-    const float drawn[3] = {point[1], -point[2], -point[0]};
+    drawn[0] = point[1];
+    drawn[1] = -point[2];
+    drawn[2] = -point[0];
     const float* n = a.Normal(corner.vertex);
-    glNormal3f(n[1], -n[2], -n[0]);
-    glTexCoord2f(corner.s, -corner.t);
-    glVertex3f(drawn[0], drawn[1], drawn[2]);
+    normal[0] = n[1];
+    normal[1] = -n[2];
+    normal[2] = -n[0];
     for (int axis = 0; axis < 3; ++axis) {
       boundsMin[axis] = std::min(boundsMin[axis], drawn[axis]);
       boundsMax[axis] = std::max(boundsMax[axis], drawn[axis]);
     }
+  };
+  if (asEdges) {
+    CMD2EdgeArrays& edges = SharedEdgeArrays();
+    edges.Clear();
+    ForEachTriangle(
+        *this,
+        [&](const MD2Corner& corner) {
+          float drawn[3], normal[3];
+          decode(corner, drawn, normal);
+          edges.AddVertex(drawn, normal, corner.s, -corner.t);
+        },
+        [&](std::uint32_t i0, std::uint32_t i1, std::uint32_t i2) {
+          edges.AddTriangle(i0, i1, i2);
+        });
+    edges.Draw();
+    return;
+  }
+  const auto drawVertex = [&](const MD2Corner& corner) {
+    float drawn[3], normal[3];
+    decode(corner, drawn, normal);
+    glNormal3f(normal[0], normal[1], normal[2]);
+    glTexCoord2f(corner.s, -corner.t);
+    glVertex3f(drawn[0], drawn[1], drawn[2]);
   };
   // Both lists were checked at load: counts stay inside the words and every
   // index names a vertex of the frames.
@@ -335,7 +398,8 @@ void COGLMD2::Render(std::uint32_t renderFlags) {
   ApplyModelTransform();
   glFrontFace(GL_CW);
   // Wireframe and axis bits change nothing: the viewport's polygon mode draws
-  // the same triangles as lines.
+  // the same triangles as lines, which are sent as lines when it does.
+  const bool edges = edgesFromArrays && DrawsTrianglesAsLines();
   if (renderFlags & RENDER_MATERIAL) {
     ApplyMaterial();
     if (texture != nullptr) {
@@ -343,17 +407,27 @@ void COGLMD2::Render(std::uint32_t renderFlags) {
       BindTexture();
       {
         const CCutoutScope cutout(*texture, textureMode, diffuse[3]);
-        DrawFrame();
+        DrawFrame(edges);
       }
       glDisable(GL_TEXTURE_2D);
     } else {
-      DrawFrame();
+      DrawFrame(edges);
     }
   } else {
-    DrawFrame();
+    DrawFrame(edges);
   }
   glFrontFace(GL_CCW);
   glPopMatrix();
+}
+
+bool COGLMD2::DrawsTrianglesAsLines() {
+  GLint renderMode = 0;
+  glGetIntegerv(GL_RENDER_MODE, &renderMode);
+  GLint polygonModes[2] = {0, 0};
+  glGetIntegerv(GL_POLYGON_MODE, polygonModes);
+  // Culled triangles draw no edges: only unculled ones are the same lines.
+  return renderMode == GL_RENDER && polygonModes[0] == GL_LINE && polygonModes[1] == GL_LINE &&
+         !glIsEnabled(GL_CULL_FACE);
 }
 
 void COGLMD2::RenderForPick() {
@@ -361,7 +435,7 @@ void COGLMD2::RenderForPick() {
   glLoadName(pickName);
   glPushMatrix();
   ApplyModelTransform();
-  DrawFrame();
+  DrawFrame(false);  // a click inside a triangle hits it
   glPopMatrix();
 }
 

@@ -95,6 +95,10 @@ class COGLMD2 : public COGLObject {
   std::int32_t nextFrame = 0;
   float fraction = 0.0f;
   bool loop = true;
+  // In the line modes the triangles' edges are sent as lines from arrays, the
+  // same pixels as the polygon mode draws from the strips and fans, faster;
+  // false sends the strips and fans there too.
+  bool edgesFromArrays = true;
   COGLPakFile* pakFile = nullptr;  // not owned; must outlive the model
   std::string entryName;           // the model's archive entry; skins may lie beside it
   std::string modelFile;           // the model's file; empty for an entry or bytes
@@ -110,5 +114,9 @@ class COGLMD2 : public COGLObject {
   // Frame index clamped into the frames, so drawing never reads outside them.
   std::int64_t ClampedFrame(std::int64_t index) const;
   void ApplyModelTransform() const;
-  void DrawFrame();
+  // The current pose: its strips and fans (or triangles) in immediate mode, or
+  // the edges of its triangles as lines from arrays.
+  void DrawFrame(bool asEdges);
+  // True when triangles drawn now would come out as their edges.
+  static bool DrawsTrianglesAsLines();
 };

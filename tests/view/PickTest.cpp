@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "scene/OGLLight.h"
+#include "scene/OGLMD2.h"
+#include "tests/support/FileBuilders.h"
+#include "tests/support/MD2Builder.h"
 #include "tests/view/ToolsFixture.h"
 
 namespace {
@@ -33,6 +36,21 @@ TEST_F(ViewToolsTest, ClickInSelectPicksTheNearerOfTwoOverlappingObjects) {
     view->scene->RemoveObject(near);
     view->scene->RemoveObject(far);
   }
+}
+
+TEST_F(ViewToolsTest, AClickInsideAWireframeModelsTriangleSelectsIt) {
+  const std::string path = lvxtest::WriteTempFile("pick.md2", lvxtest::TriangleModel().Build());
+  ASSERT_TRUE(view->LoadModel(path));
+  COGLObject* model = view->scene->objects.back();
+  view->SetSelection(nullptr);
+  // Legs of 3 along x and y, its centre (a unit from every edge) at the aim.
+  model->SetScale(0.3f, 0.3f, 0.3f);
+  model->position[0] = -1.0f;
+  model->position[1] = kAimY - 1.0f;
+  dynamic_cast<COGLViewport3D*>(view->viewports[view->activeViewport])->SetDrawMode(DRAW_WIREFRAME);
+  Press(Centre());
+  Release(Centre());
+  EXPECT_EQ(view->selectedItem, model);
 }
 
 TEST_F(ViewToolsTest, ClickIntoEmptySpaceClearsTheSelection) {

@@ -8,7 +8,9 @@
 #include "platform/GL.h"
 #include "platform/GLContext.h"
 #include "scene/OGLLight.h"
+#include "scene/OGLMD2.h"
 #include "scene/OGLScene.h"
+#include "tests/support/FileBuilders.h"
 #include "tests/support/TestEnvironment.h"
 #include "view/OGLView.h"
 #include "view/OGLViewport.h"
@@ -165,6 +167,66 @@ TEST_F(ViewTest, RenderedFrameShowsTheLightMarkerAndTheGrid) {
   for (std::size_t i = 0; i < bits.size(); ++i) changed += bits[i] != withGrid[i];
   EXPECT_GT(changed, 100);
   perspective->showGrid = false;
+}
+
+// The line modes send a model's edges from arrays; the pixels must be those its
+// strips and fans give in the polygon mode GL_LINE, in every state they are
+// drawn in: the orthographic viewports (flat, unlit, one selected), Wireframe
+// (smooth, lit, textured) and Wireframe Fast (flat, unlit) in perspective,
+// blended for a transparent model, and between two frames of an animation.
+TEST_F(ViewTest, ModelEdgesFromArraysAreThePixelsOfTheirStripsAndFans) {
+  const std::string sample = LVX_SAMPLES_DIR "/rivet.md2";
+  // The sample without its commands draws from its triangle list.
+  lvxtest::Bytes listed = lvxtest::ReadWholeFile(sample);
+  ASSERT_GT(listed.size(), 40u);
+  std::fill(listed.begin() + 36, listed.begin() + 40, 0);
+  const std::string listedPath = lvxtest::TempPath("listed") + ".md2";
+  lvxtest::WriteWholeFile(listedPath, listed);
+  lvxtest::WriteWholeFile(lvxtest::TempPath("rivet") + ".pcx",
+                          lvxtest::ReadWholeFile(LVX_SAMPLES_DIR "/rivet.pcx"));
+
+  constexpr int kWidth = 480, kHeight = 360;
+  view->viewportCount = 4;
+  const auto frame = [&](bool fromArrays) {
+    for (COGLObject* object : view->scene->objects)
+      if (auto* model = dynamic_cast<COGLMD2*>(object)) model->edgesFromArrays = fromArrays;
+    std::vector<std::uint8_t> bits;
+    EXPECT_TRUE(view->RenderToImage(kWidth, kHeight, bits));
+    return bits;
+  };
+  auto* perspective = dynamic_cast<COGLViewport3D*>(view->viewports[0]);
+  ASSERT_NE(perspective, nullptr);
+  perspective->SetDrawMode(DRAW_WIREFRAME);
+  const std::vector<std::uint8_t> empty = frame(true);
+
+  const float places[3] = {-0.8f, 0.0f, 0.8f};
+  for (const std::string& path : {sample, listedPath, sample}) {
+    ASSERT_TRUE(view->LoadModel(path)) << path;
+    auto* model = dynamic_cast<COGLMD2*>(view->scene->objects.back());
+    ASSERT_NE(model, nullptr);
+    model->position[0] = places[view->scene->objects.size() - 1];
+    model->SetScale(0.03f, 0.03f, 0.03f);
+  }
+  auto* moving = dynamic_cast<COGLMD2*>(view->scene->objects[0]);
+  for (int step = 0; step < 13; ++step) moving->Animate();
+  ASSERT_GT(moving->fraction, 0.0f);
+  view->scene->objects[2]->transparent = true;
+  ASSERT_NE(view->scene->objects[0]->texture, nullptr);
+
+  for (const int mode : {DRAW_WIREFRAME, DRAW_WIREFRAME_FAST}) {
+    SCOPED_TRACE(mode);
+    perspective->SetDrawMode(mode);
+    const std::vector<std::uint8_t> fromStrips = frame(false);
+    const std::vector<std::uint8_t> fromArrays = frame(true);
+    ASSERT_EQ(fromArrays.size(), fromStrips.size());
+    std::size_t drawn = 0, differing = 0;
+    for (std::size_t i = 0; i < fromStrips.size(); ++i) {
+      drawn += fromStrips[i] != empty[i];
+      differing += fromArrays[i] != fromStrips[i];
+    }
+    EXPECT_GT(drawn, 3000u);  // the models are in the picture
+    EXPECT_EQ(differing, 0u);
+  }
 }
 
 TEST_F(ViewTest, MakeCurrentNestsByItsCounter) {
