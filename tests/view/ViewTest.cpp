@@ -2,14 +2,18 @@
 
 #include <QTest>
 #include <QWidget>
+#include <array>
+#include <filesystem>
 #include <memory>
 
+#include "assets/OGLTexture2D.h"
 #include "core/Hub.h"
 #include "platform/GL.h"
 #include "platform/GLContext.h"
 #include "scene/OGLLight.h"
 #include "scene/OGLMD2.h"
 #include "scene/OGLScene.h"
+#include "tests/support/EncodedPictures.h"
 #include "tests/support/FileBuilders.h"
 #include "tests/support/TestEnvironment.h"
 #include "view/OGLView.h"
@@ -184,6 +188,18 @@ TEST_F(ViewTest, ModelEdgesFromArraysAreThePixelsOfTheirStripsAndFans) {
   lvxtest::WriteWholeFile(listedPath, listed);
   lvxtest::WriteWholeFile(lvxtest::TempPath("rivet") + ".pcx",
                           lvxtest::ReadWholeFile(LVX_SAMPLES_DIR "/rivet.pcx"));
+  // A copy whose skin is a PNG with clear stripes, drawn with the alpha test.
+  const std::string cutOut = lvxtest::TempPath("cutout");
+  std::filesystem::create_directories(cutOut);
+  lvxtest::WriteWholeFile(cutOut + "/rivet.md2", lvxtest::ReadWholeFile(sample));
+  lvxtest::WriteWholeFile(
+      cutOut + "/rivet.png",
+      lvxtest::EncodeRgbaPicture(
+          64, 64,
+          [](int x, int) {
+            return std::array<std::uint8_t, 4>{200, 120, 40, std::uint8_t(x % 8 < 4 ? 255 : 0)};
+          },
+          "png"));
 
   constexpr int kWidth = 480, kHeight = 360;
   view->viewportCount = 4;
@@ -199,8 +215,8 @@ TEST_F(ViewTest, ModelEdgesFromArraysAreThePixelsOfTheirStripsAndFans) {
   perspective->SetDrawMode(DRAW_WIREFRAME);
   const std::vector<std::uint8_t> empty = frame(true);
 
-  const float places[3] = {-0.8f, 0.0f, 0.8f};
-  for (const std::string& path : {sample, listedPath, sample}) {
+  const float places[4] = {-1.2f, -0.4f, 0.4f, 1.2f};
+  for (const std::string& path : {sample, listedPath, sample, cutOut + "/rivet.md2"}) {
     ASSERT_TRUE(view->LoadModel(path)) << path;
     auto* model = dynamic_cast<COGLMD2*>(view->scene->objects.back());
     ASSERT_NE(model, nullptr);
@@ -212,6 +228,7 @@ TEST_F(ViewTest, ModelEdgesFromArraysAreThePixelsOfTheirStripsAndFans) {
   ASSERT_GT(moving->fraction, 0.0f);
   view->scene->objects[2]->transparent = true;
   ASSERT_NE(view->scene->objects[0]->texture, nullptr);
+  ASSERT_TRUE(view->scene->objects[3]->texture->HasAlpha());
 
   for (const int mode : {DRAW_WIREFRAME, DRAW_WIREFRAME_FAST}) {
     SCOPED_TRACE(mode);
