@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "scene/OGLMD2.h"
 #include "bench/BenchView.h"
+#include "bench/CapturedFrame.h"
 #include "platform/Framebuffer.h"
 #include "platform/GL.h"
+#include "scene/OGLMD2.h"
 #include "scene/OGLScene.h"
 #include "view/OGLView.h"
 
@@ -80,70 +81,9 @@ void BM_FourViewportsDrawFrame(benchmark::State& state, COGLView* view) {
   });
 }
 
-// What one frame hands to the rasterizer, captured in feedback mode: window
-// coordinates and colours (x, y, z, r, g, b, a per vertex) of its triangles,
-// lines and points.
-struct CCapturedFrame {
-  std::vector<GLfloat> triangles, lines, points;
-};
-
-CCapturedFrame CaptureFrame(COGLView* view) {
-  constexpr int kVertexFloats = 7;
-  CCapturedFrame captured;
-  std::vector<GLfloat> buffer(1 << 22);
-  GLint used = -1;
-  while (used < 0 && buffer.size() <= (std::size_t{1} << 28)) {
-    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR, buffer.data());
-    glRenderMode(GL_FEEDBACK);
-    view->DrawFrame();
-    used = glRenderMode(GL_RENDER);  // negative when the buffer overflowed
-    if (used < 0) buffer.resize(buffer.size() * 2);
-  }
-  const auto vertex = [&](GLint at) { return buffer.begin() + at; };
-  for (GLint p = 0; p < used;) {
-    const auto token = static_cast<GLint>(buffer[p++]);
-    if (token == GL_POINT_TOKEN) {
-      captured.points.insert(captured.points.end(), vertex(p), vertex(p + kVertexFloats));
-      p += kVertexFloats;
-    } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
-      captured.lines.insert(captured.lines.end(), vertex(p), vertex(p + 2 * kVertexFloats));
-      p += 2 * kVertexFloats;
-    } else if (token == GL_POLYGON_TOKEN) {
-      const auto count = static_cast<GLint>(buffer[p++]);
-      for (GLint k = 1; k + 1 < count; ++k)  // a fan around the first vertex
-        for (const GLint corner : {0, k, k + 1})
-          captured.triangles.insert(captured.triangles.end(), vertex(p + corner * kVertexFloats),
-                                    vertex(p + (corner + 1) * kVertexFloats));
-      p += count * kVertexFloats;
-    } else if (token == GL_BITMAP_TOKEN || token == GL_DRAW_PIXEL_TOKEN ||
-               token == GL_COPY_PIXEL_TOKEN) {
-      p += kVertexFloats;  // raster positions: text and pictures, not triangles
-    } else if (token == GL_PASS_THROUGH_TOKEN) {
-      p += 1;
-    } else {
-      break;
-    }
-  }
-  return captured;
-}
-
-// Draws vertices of one kind from the prebuilt array, count at a time (all at
-// once for 0).
-void DrawCaptured(GLenum kind, const std::vector<GLfloat>& vertices, int perVertex, int chunk) {
-  const GLsizei total = static_cast<GLsizei>(vertices.size() / 7);
-  if (total == 0) return;
-  glVertexPointer(3, GL_FLOAT, 7 * sizeof(GLfloat), vertices.data());
-  glColorPointer(4, GL_FLOAT, 7 * sizeof(GLfloat), vertices.data() + 3);
-  const GLsizei step = chunk > 0 ? chunk / perVertex * perVertex : total;
-  for (GLsizei first = 0; first < total; first += step)
-    glDrawArrays(kind, first, std::min(step, total - first));
-}
-
-// The floor of a frame: the same triangles, lines and points as the
-// four-viewport frame, drawn from prebuilt vertex arrays with glDrawArrays and
-// nothing else (no lighting, texturing, transforms, stipple or state changes
-// between them), into the same framebuffer size, depth-tested. The argument is
-// the vertices per draw (0: one draw per kind).
+// The floor: the same triangles, lines and points as the four-viewport frame
+// from prebuilt arrays (bench/CapturedFrame.h). The argument is the vertices
+// per draw (0: one draw per kind).
 void BM_FourViewportsFloor(benchmark::State& state, COGLView* view) {
   CFramebuffer framebuffer(kWidth, kHeight);
   if (!framebuffer.IsComplete()) {
@@ -154,44 +94,16 @@ void BM_FourViewportsFloor(benchmark::State& state, COGLView* view) {
   view->scene->AnimateObjects();
   const CCapturedFrame frame = CaptureFrame(view);
   const int chunk = static_cast<int>(state.range(0));
-  glPushAttrib(GL_ALL_ATTRIB_BITS);
-  glDisable(GL_LIGHTING);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_LINE_STIPPLE);
-  glDisable(GL_BLEND);
-  glDisable(GL_FOG);
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_CULL_FACE);
-  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glViewport(0, 0, kWidth, kHeight);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(0, kWidth, 0, kHeight, 0, -1);  // window depth 0..1 stays 0..1
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
-  MeasureFrames(state, [&] {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawCaptured(GL_TRIANGLES, frame.triangles, 3, chunk);
-    DrawCaptured(GL_LINES, frame.lines, 2, chunk);
-    DrawCaptured(GL_POINTS, frame.points, 1, chunk);
-    glFinish();
-  });
-  glDisableClientState(GL_COLOR_ARRAY);
-  glDisableClientState(GL_VERTEX_ARRAY);
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopAttrib();
-  state.counters["triangles"] = static_cast<double>(frame.triangles.size() / 21);
-  state.counters["lines"] = static_cast<double>(frame.lines.size() / 14);
-  state.counters["points"] = static_cast<double>(frame.points.size() / 7);
+  {
+    const CFloorState floorState(kWidth, kHeight);
+    MeasureFrames(state, [&] {
+      DrawFloorFrame(frame, chunk);
+      glFinish();
+    });
+  }
+  state.counters["triangles"] = static_cast<double>(frame.TriangleCount());
+  state.counters["lines"] = static_cast<double>(frame.LineCount());
+  state.counters["points"] = static_cast<double>(frame.PointCount());
 }
 
 }  // namespace
@@ -222,8 +134,8 @@ int main(int argc, char** argv) {
                                  BM_FourViewportsDrawFrame, view)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark("BM_FourViewports/1280x960/20models/Floor",
-                                 BM_FourViewportsFloor, view)
+    benchmark::RegisterBenchmark("BM_FourViewports/1280x960/20models/Floor", BM_FourViewportsFloor,
+                                 view)
         ->Arg(0)
         ->Arg(3000)
         ->Unit(benchmark::kMillisecond)

@@ -1,0 +1,232 @@
+// Frames of the real main window as the user sees them: the program's own
+// application object, main frame and scene window, maximised so that the view
+// is 1280 x 960 in four viewports, with 1, 10, 50 or 100 copies of the sample
+// model playing. Each frame steps the animation and paints the window as a
+// paint event does (draw, swap to the X server). The floor paints the same
+// primitives from prebuilt arrays into the same window. Also: the frame with
+// model edges sent from their strips and fans as before (LinesFromStrips),
+// and the memory each extra copy of the sample takes.
+//
+// Needs a display, large enough for the window:
+//   xvfb-run -a -s '-screen 0 1600x1200x24' ./window_bench
+//     --benchmark_enable_random_interleaving=true --benchmark_repetitions=5
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QOpenGLContext>
+#include <QTemporaryDir>
+#include <QThread>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MainFrame.h"
+#include "app/OGLApp.h"
+#include "assets/SkinTextures.h"
+#include "bench/CapturedFrame.h"
+#include "platform/GL.h"
+#include "platform/GLSurfaceWindow.h"
+#include "platform/Profile.h"
+#include "scene/OGLMD2.h"
+#include "scene/OGLScene.h"
+#include "view/OGLView.h"
+
+namespace {
+
+// Lets the window system catch up: events handled for about ms.
+void Settle(int ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < end) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(5);
+  }
+}
+
+constexpr int kWidth = 1280, kHeight = 960;
+const std::string kSample = LVX_SAMPLES_DIR "/rivet.md2";
+
+COGLApp* app = nullptr;
+
+COGLView* View() { return app->ActiveView(); }
+
+// The scene window maximised, the main window sized so that the view's
+// client area is kWidth x kHeight.
+bool SizeTheWindow() {
+  QMainWindow* window = app->MainFrame()->Window();
+  window->show();
+  if (QMdiSubWindow* child = app->MainFrame()->MdiArea()->subWindowList().value(0))
+    child->showMaximized();
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    Settle(50);
+    const int dw = kWidth - View()->clientWidth, dh = kHeight - View()->clientHeight;
+    if (dw == 0 && dh == 0) return true;
+    window->resize(window->width() + dw, window->height() + dh);
+  }
+  return false;
+}
+
+// Exactly count copies of the sample in the scene, in a lattice on the
+// ground, each playing one of its animations from its own frame.
+bool KeepModels(int count) {
+  COGLScene* scene = View()->scene;
+  View()->SetSelection(nullptr);
+  while (static_cast<int>(scene->objects.size()) > count) {
+    COGLObject* last = scene->objects.back();
+    View()->MakeCurrent();
+    scene->RemoveObject(last);  // deletes it
+    View()->ReleaseCurrent();
+  }
+  while (static_cast<int>(scene->objects.size()) < count)
+    if (!View()->LoadModel(kSample)) return false;
+  const int side = 10;
+  for (int i = 0; i < count; ++i) {
+    auto* model = dynamic_cast<COGLMD2*>(scene->objects[i]);
+    if (model == nullptr || model->animations.empty()) return false;
+    model->position[0] = static_cast<float>(i % side) * 0.5f - 2.25f;
+    model->position[2] = static_cast<float>(i / side) * 0.5f - 2.25f;
+    model->rotation[1] = static_cast<float>(i * 18);
+    model->SetScale(0.01f, 0.01f, 0.01f);
+    model->SetAnimation(model->animations[i % model->animations.size()].get());
+    model->framePosition = static_cast<float>(i % 4);
+    model->animating = true;
+  }
+  View()->SetSelection(nullptr);
+  return true;
+}
+
+void SetEdgesFromArrays(bool on) {
+  for (COGLObject* object : View()->scene->objects)
+    if (auto* model = dynamic_cast<COGLMD2*>(object)) model->edgesFromArrays = on;
+}
+
+// The frame rate over the timed loop, wall-clock: llvmpipe draws on its own
+// threads, so the process's CPU time is no measure of a frame.
+template <typename Frame>
+void MeasureFrames(benchmark::State& state, Frame frame) {
+  frame();  // the driver compiles its shaders for these states once
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) frame();
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  state.counters["fps"] = static_cast<double>(state.iterations()) / elapsed.count();
+  state.counters["models"] = static_cast<double>(View()->scene->objects.size());
+}
+
+// One frame as the program draws it: an animation step, then the paint.
+void BM_WindowFrame(benchmark::State& state, bool edgesFromArrays) {
+  if (!KeepModels(static_cast<int>(state.range(0)))) {
+    state.SkipWithError("the models could not be loaded");
+    return;
+  }
+  SetEdgesFromArrays(edgesFromArrays);
+  MeasureFrames(state, [] {
+    View()->scene->AnimateObjects();
+    View()->OnDraw();
+  });
+  SetEdgesFromArrays(true);
+}
+
+// The same primitives from prebuilt arrays, painted into the same window and
+// swapped the same way.
+void BM_WindowFloor(benchmark::State& state) {
+  if (!KeepModels(static_cast<int>(state.range(0))) || !View()->MakeCurrent()) {
+    state.SkipWithError("the models could not be loaded");
+    return;
+  }
+  View()->scene->AnimateObjects();
+  const CCapturedFrame frame = CaptureFrame(View());
+  QOpenGLContext* context = QOpenGLContext::currentContext();
+  QWindow* surface = View()->Surface();
+  MeasureFrames(state, [&] {
+    context->makeCurrent(surface);
+    {
+      const CFloorState floorState(kWidth, kHeight);
+      DrawFloorFrame(frame, 0);
+    }
+    context->swapBuffers(surface);
+  });
+  View()->ReleaseCurrent();
+  state.counters["triangles"] = static_cast<double>(frame.TriangleCount());
+  state.counters["lines"] = static_cast<double>(frame.LineCount());
+}
+
+std::size_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// The heap that 50 more copies of the sample take, per copy; one iteration.
+void BM_MemoryPerCopy(benchmark::State& state) {
+  for (auto _ : state) {
+    if (!KeepModels(1)) {
+      state.SkipWithError("the models could not be loaded");
+      return;
+    }
+    malloc_trim(0);
+    const std::size_t before = HeapInUse();
+    if (!KeepModels(51)) {
+      state.SkipWithError("the models could not be loaded");
+      return;
+    }
+    const std::size_t after = HeapInUse();
+    state.counters["MB_per_copy"] = static_cast<double>(after - before) / 50.0 / (1 << 20);
+    state.counters["shared_skins"] = static_cast<double>(CSkinTextures::SharedCount());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (std::getenv("DISPLAY") == nullptr) {
+    std::fprintf(stderr, "window_bench: needs a display (run under xvfb-run)\n");
+    return 1;
+  }
+  QTemporaryDir settings;
+  SetProfileFile(settings.filePath("settings.ini").toStdString());
+  setenv("LVX_DEBUG_LOG", settings.filePath("log.txt").toLocal8Bit().constData(), 1);
+  COGLApp program(argc, argv);
+  app = &program;
+  if (!program.InitInstance() || View() == nullptr) return 1;
+  View()->viewportCount = 4;
+  View()->UpdateLayout();
+  if (!SizeTheWindow()) {
+    std::fprintf(stderr, "window_bench: the view could not be made %d x %d (screen too small?)\n",
+                 kWidth, kHeight);
+    return 1;
+  }
+  benchmark::AddCustomContext("model", kSample);
+  benchmark::AddCustomContext(
+      "view", std::to_string(View()->clientWidth) + "x" + std::to_string(View()->clientHeight));
+  for (const int models : {1, 10, 50, 100}) {
+    const std::string suffix = "/1280x960/" + std::to_string(models) + "models";
+    benchmark::RegisterBenchmark(("BM_Window/Frame" + suffix).c_str(), BM_WindowFrame, true)
+        ->Arg(models)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(("BM_Window/Floor" + suffix).c_str(), BM_WindowFloor)
+        ->Arg(models)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
+  // The line modes' edges from the strips and fans, as before, against arrays.
+  benchmark::RegisterBenchmark("BM_Window/LinesFromStrips/1280x960/50models", BM_WindowFrame, false)
+      ->Arg(50)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("BM_Window/MemoryPerCopy/sample", BM_MemoryPerCopy)
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  View()->MakeCurrent();
+  return program.ExitInstance();
+}
