@@ -64,7 +64,7 @@ void COGLDoc::OnSaveImage() {
                      frame ? frame->Window() : nullptr);
   if (dialog.DoModal() != IDOK) return;
   std::optional<CWaitCursor> wait(std::in_place);
-  auto report = [&wait](const char* text) {
+  auto report = [&wait](const std::string& text) {
     wait.reset();
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
   };
@@ -73,14 +73,21 @@ void COGLDoc::OnSaveImage() {
     return;
   }
   const CDIBitmap& picture = view->capturedImage;
-  switch (
-      WritePictureFile(dialog.GetPathName(), picture.Width(), picture.Height(), picture.Bits())) {
+  const std::string path = dialog.GetPathName();
+  std::string reason;
+  // The system's reason names the fault best; the general texts serve where
+  // there is none.
+  auto failure = [&](const char* fallback) {
+    return reason.empty() ? std::string(fallback)
+                          : reason + ".\nThe picture was not saved as " + path + ".";
+  };
+  switch (WritePictureFile(path, picture.Width(), picture.Height(), picture.Bits(), &reason)) {
     case PictureWrite::OpenFailed:
       // The picture stays until the next capture.
-      report("Invalid filename.");
+      report(failure("Invalid filename."));
       return;
     case PictureWrite::WriteFailed:
-      report("Failed to save document.");
+      report(failure("Failed to save document."));
       return;
     case PictureWrite::Written:
       break;

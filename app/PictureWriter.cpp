@@ -5,7 +5,9 @@
 #include <QBuffer>
 #include <QFileDevice>
 #include <QImageWriter>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "assets/OGLImage.h"
 #include "core/FileExtension.h"
@@ -21,21 +23,53 @@ QByteArray QtFormat(const std::string& extension) {
   return {};
 }
 
-bool WriteBMPTo(int fd, int width, int height, const std::uint8_t* bits) {
+// The system's reason for the last failed call, kept where the caller wants it.
+void KeepReason(std::string& reason, int error) {
+  if (reason.empty() && error != 0) reason = std::strerror(error);
+}
+
+bool WriteBMPTo(int fd, int width, int height, const std::uint8_t* bits, std::string& reason) {
   const int own = ::dup(fd);
-  if (own < 0) return false;
+  if (own < 0) {
+    KeepReason(reason, errno);
+    return false;
+  }
   std::FILE* file = ::fdopen(own, "wb");
   if (file == nullptr) {
+    KeepReason(reason, errno);
     ::close(own);
     return false;
   }
   bool written = true;
+  errno = 0;
   try {
     WriteBMP(width, height, bits, file);
   } catch (const CFileException&) {
+    KeepReason(reason, errno);
     written = false;
   }
-  return std::fclose(file) == 0 && written;
+  errno = 0;
+  if (std::fclose(file) != 0) {
+    KeepReason(reason, errno);
+    return false;
+  }
+  return written;
+}
+
+// Through the descriptor, as the bitmap is: Qt's buffered write loses errno's
+// reason for a full disk or a file-size limit.
+bool WriteAllTo(int fd, const QByteArray& bytes, std::string& reason) {
+  for (qsizetype done = 0; done < bytes.size();) {
+    const ssize_t wrote =
+        ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      KeepReason(reason, wrote < 0 ? errno : ENOSPC);
+      return false;
+    }
+    done += wrote;
+  }
+  return true;
 }
 
 // Uncompressed true-colour TGA 2.0, bottom row first like the bits themselves.
@@ -74,19 +108,29 @@ QByteArray Encode(const std::string& extension, int width, int height, const std
 }
 
 bool WriteTo(QFileDevice& file, const std::string& extension, int width, int height,
-             const std::uint8_t* bits) {
+             const std::uint8_t* bits, std::string& reason) {
   if (extension != ".tga" && QtFormat(extension).isEmpty())
-    return WriteBMPTo(file.handle(), width, height, bits);
+    return WriteBMPTo(file.handle(), width, height, bits, reason);
   const QByteArray bytes = Encode(extension, width, height, bits);
-  return !bytes.isEmpty() && WriteAllBytes(file, bytes.constData(), bytes.size());
+  return !bytes.isEmpty() && WriteAllTo(file.handle(), bytes, reason);
 }
 }  // namespace
 
 PictureWrite WritePictureFile(const std::string& path, int width, int height,
-                              const std::uint8_t* bits) {
+                              const std::uint8_t* bits, std::string* reason) {
   const std::string extension = LowerExtension(path);
-  return WriteFileAtomically(
-      path, [&](QFileDevice& file) { return WriteTo(file, extension, width, height, bits); });
+  std::string writeReason, fileReason;
+  const PictureWrite result =
+      WriteFilesAtomically({{path,
+                             [&](QFileDevice& file) {
+                               return WriteTo(file, extension, width, height, bits, writeReason);
+                             }}},
+                           &fileReason);
+  if (reason)
+    *reason = result == PictureWrite::Written ? std::string()
+              : writeReason.empty()           ? fileReason
+                                              : writeReason;
+  return result;
 }
 
 bool CanWritePictureFormat(const std::string& path) {

@@ -10,7 +10,9 @@
 
 using PictureWrite = FileWrite;
 
+// On failure, reason (when given) gets the system's reason ("No space left on
+// device"), or stays empty when none is known.
 PictureWrite WritePictureFile(const std::string& path, int width, int height,
-                              const std::uint8_t* bits);
+                              const std::uint8_t* bits, std::string* reason = nullptr);
 // False when the format path names needs an image plugin this system lacks.
 bool CanWritePictureFormat(const std::string& path);

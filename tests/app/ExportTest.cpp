@@ -171,25 +171,32 @@ TEST_F(ExportTest, FailedSavesSayWhyAndLeaveAnExistingFileAlone) {
   const bool asRoot = std::ofstream(folder + "/probe").good();
   struct Case {
     std::string path;
-    const char* message;
+    const char* reason;  // the system's, which comes first
   };
   std::vector<Case> cases = {
-      {lvxtest::TempPath("no-such-folder") + "/picture.bmp", "Invalid filename."},
-      {"/dev/full", "Failed to save document."},
+      {lvxtest::TempPath("no-such-folder") + "/picture.bmp", "No such file or directory"},
+      {lvxtest::TempPath("no-such-folder") + "/picture.png", "No such file or directory"},
+      {"/dev/full", "No space left on device"},
+      {"/proc/picture.bmp", "No such file or directory"},
   };
-  if (!asRoot) cases.push_back({locked, "Invalid filename."});  // root writes anywhere
+  if (!asRoot) cases.push_back({locked, "Permission denied"});  // root writes anywhere
   for (const Case& c : cases) {
     lvxtest::ClearMessages();
     lvxtest::ScriptedFileDialog dialog(c.path);
     Run(ID_FILE_SAVE_IMAGE);
-    EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{c.message}) << c.path;
+    EXPECT_EQ(lvxtest::MessageTexts(),
+              std::vector<std::string>{std::string(c.reason) + ".\nThe picture was not saved as " +
+                                       c.path + "."})
+        << c.path;
   }
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
   EXPECT_EQ(lvxtest::ReadWholeFile(locked), (lvxtest::Bytes{'o', 'l', 'd'}));
 
   // A write that fails after the file was opened (no pixels to write) leaves
-  // the old file as it was.
-  EXPECT_EQ(WritePictureFile(existing, 1, 1, nullptr), PictureWrite::WriteFailed);
+  // the old file as it was; no system call failed, so there is no reason.
+  std::string reason = "unset";
+  EXPECT_EQ(WritePictureFile(existing, 1, 1, nullptr, &reason), PictureWrite::WriteFailed);
+  EXPECT_EQ(reason, "");
   EXPECT_EQ(lvxtest::ReadWholeFile(existing), (lvxtest::Bytes{'o', 'l', 'd'}));
   EXPECT_FALSE(std::filesystem::exists(lvxtest::TempPath("no-such-folder")));
 
@@ -263,7 +270,9 @@ TEST_F(ExportTest, ADiskThatFillsUpMidwayLeavesTheOldFileByteForByte) {
       FileSizeLimit limit(64);
       Run(ID_FILE_SAVE_IMAGE);
     }
-    EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{"Failed to save document."})
+    EXPECT_EQ(
+        lvxtest::MessageTexts(),
+        std::vector<std::string>{"File too large.\nThe picture was not saved as " + path + "."})
         << name;
     EXPECT_EQ(lvxtest::ReadWholeFile(path), old) << name;
     // Nor is a half-written temporary file left beside it.
