@@ -1,10 +1,18 @@
 #include "platform/ToolBar.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMainWindow>
 #include <QToolBar>
 
+#include "platform/ToolButtonAccessible.h"
+
 CToolBar::CToolBar(QMainWindow* frame, unsigned id) : bar(new QToolBar(frame)), id(id) {
+  static const bool accessible = [] {
+    QAccessible::installFactory(&CommandButtonAccessible);
+    return true;
+  }();
+  (void)accessible;
   bar->setObjectName(QStringLiteral("toolbar%1").arg(id));
   bar->setAllowedAreas(Qt::AllToolBarAreas);
   bar->setMovable(true);

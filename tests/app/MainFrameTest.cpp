@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QEnterEvent>
@@ -37,6 +38,7 @@
 #include "tests/support/AppStart.h"
 #include "tests/support/TestEnvironment.h"
 #include "view/OGLView.h"
+#include "view/ViewportHost.h"
 
 namespace {
 
@@ -107,6 +109,30 @@ TEST_F(MainFrameTest, ToolBarKeepsSeventeenButtonsInResourceOrder) {
   EXPECT_EQ(Button(ID_TOOL_TEXTURE_SCALE)->defaultAction(), Action(ID_TOOL_TEXTURE_SCALE));
   EXPECT_EQ(Action(ID_TOOL_TEXTURE_SCALE)->toolTip(), "ScaleTexture");
   EXPECT_EQ(Action(ID_TOOL_SELECT)->statusTip(), "Select an Obejct");
+}
+
+// A screen reader flips a tool button through its accessible "Toggle" action,
+// not with a click: the tool must change all the same.
+TEST_F(MainFrameTest, AnAccessibleToggleOfAToolButtonRunsItsCommand) {
+  frame->Commands().UpdateAll();
+  ASSERT_EQ(app->ActiveView()->toolMode, TOOL_SELECT);
+  QAccessibleInterface* orbit = QAccessible::queryAccessibleInterface(Button(ID_TOOL_ORBIT));
+  ASSERT_NE(orbit, nullptr);
+  ASSERT_NE(orbit->actionInterface(), nullptr);
+  ASSERT_TRUE(Button(ID_TOOL_ORBIT)->isEnabled());
+  ASSERT_TRUE(
+      orbit->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  orbit->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(app->ActiveView()->toolMode, TOOL_ORBIT);
+  frame->Commands().UpdateAll();
+  EXPECT_TRUE(Button(ID_TOOL_ORBIT)->isChecked());
+  EXPECT_TRUE(orbit->state().checkable && orbit->state().checked);
+  EXPECT_FALSE(Button(ID_TOOL_SELECT)->isChecked());
+  // Toggling the chosen tool again keeps it, as a click on it does.
+  orbit->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  frame->Commands().UpdateAll();
+  EXPECT_EQ(app->ActiveView()->toolMode, TOOL_ORBIT);
+  EXPECT_TRUE(Button(ID_TOOL_ORBIT)->isChecked());
 }
 
 TEST_F(MainFrameTest, ImagesAreSharpAtTwiceTheSizeAndDistinct) {
