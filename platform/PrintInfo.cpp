@@ -1,9 +1,10 @@
 #include "platform/PrintInfo.h"
 
-#include <QPageSetupDialog>
+#include <QDialogButtonBox>
 #include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace {
 PrintDialogScript& Script() {
@@ -45,7 +46,13 @@ bool RunPrintDialog(CPrintInfo& info, QWidget* parent) {
 
 bool RunPrintSetupDialog(QWidget* parent) {
   if (Script()) return Script()(SetupPrinter());
-  QPageSetupDialog dialog(&SetupPrinter(), parent);
+  // The print dialog chooses the printer, and its page settings through the
+  // printer's properties; here it only sets up, it prints nothing.
+  QPrintDialog dialog(&SetupPrinter(), parent);
+  dialog.setWindowTitle(QStringLiteral("Print Setup"));
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
@@ -240,6 +246,52 @@ TEST_F(ExportTest, PrintingIntoAPdfPutsThePictureOnOnePage) {
   EXPECT_NE(text.find("/Width 640"), std::string::npos);
   EXPECT_NE(text.find("/Height 480"), std::string::npos);
   EXPECT_TRUE(view->capturedImage.IsEmpty());  // released when printing ended
+}
+
+TEST_F(ExportTest, PrintSetupChoosesThePrinterAndTheChoiceReachesTheNextJob) {
+  // The real dialog offers the printers, as a setup, not a print.
+  bool offered = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    offered = dialog->windowTitle() == "Print Setup" &&
+              dialog->findChild<QComboBox*>("printers") != nullptr;
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    offered = offered && buttons && buttons->button(QDialogButtonBox::Ok)->text() == "OK";
+    dialog->reject();
+  });
+  EXPECT_FALSE(RunPrintSetupDialog(app->MainFrame()->Window()));
+  EXPECT_TRUE(offered);
+
+  // What the setup chose (a file, landscape A5) is what the next print uses
+  // without being asked again.
+  const std::string pdf = lvxtest::TempPath("setup.pdf");
+  const QPageLayout before = CPrintInfo().Printer()->pageLayout();
+  PrintDialogScript previous = SetPrintDialogScript([&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    return true;
+  });
+  EXPECT_TRUE(Run(ID_FILE_PRINT_SETUP));
+  SetPrintDialogScript([](QPrinter&) { return true; });  // the print dialog: OK as it stands
+  lvxtest::SetMessageAnswer(IDOK);
+  ASSERT_TRUE(Run(ID_FILE_PRINT));
+  const lvxtest::Bytes bytes = lvxtest::ReadWholeFile(pdf);
+  ASSERT_EQ(std::string(bytes.begin(), bytes.end()).rfind("%PDF", 0), 0u);
+  const CPrintInfo next;
+  EXPECT_EQ(next.Printer()->pageLayout().orientation(), QPageLayout::Landscape);
+  EXPECT_EQ(next.Printer()->pageLayout().pageSize().id(), QPageSize::A5);
+  // Back to the setup the other tests start from.
+  SetPrintDialogScript([&](QPrinter& printer) {
+    printer.setOutputFileName({});
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPageLayout(before);
+    return true;
+  });
+  Run(ID_FILE_PRINT_SETUP);
+  SetPrintDialogScript(previous);
 }
 
 TEST_F(ExportTest, ACancelledPrintDialogPrintsNothing) {
