@@ -23,5 +23,12 @@ void COGLMiniFrameWnd::OnActivate(bool active) {
 void COGLMiniFrameWnd::OnSetFocus() { FocusCurrentSheet(); }
 
 void COGLMiniFrameWnd::FocusCurrentSheet() {
-  if (m_pCurrentSheet) m_pCurrentSheet->setFocus();
+  if (!m_pCurrentSheet) return;
+  // As a dialog does, the control that last had the keyboard gets it back.
+  QWidget* last = focusWidget();
+  if (last && last != m_pCurrentSheet && m_pCurrentSheet->isAncestorOf(last) && last->isVisible() &&
+      last->isEnabled())
+    last->setFocus(Qt::ActiveWindowFocusReason);
+  else
+    m_pCurrentSheet->setFocus();
 }

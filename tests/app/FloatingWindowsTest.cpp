@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "platform/ListBox.h"
 #include "platform/PreviewView.h"
@@ -15,7 +16,9 @@
 #include "ui/OGLColorPickerSheet.h"
 #include "ui/OGLDummyPropSheet.h"
 #include "ui/light/OGLLightPropSheet.h"
+#include "ui/object/OGLObjectPageMain.h"
 #include "ui/object/OGLObjectPropSheet.h"
+#include "ui/scene/OGLScenePageSelect.h"
 
 namespace lvxtest {
 namespace {
@@ -141,6 +144,49 @@ TEST_F(FloatingWindowsTest, PropertiesShowsTheSheetForTheKindOfSelection) {
   for (QWidget* sheet : std::initializer_list<QWidget*>{
            properties->dummySheet, properties->objectSheet, properties->lightSheet})
     EXPECT_EQ(sheet->size(), properties->size());
+}
+
+// Clicking the main window and then a floating window's caption: the keys go
+// on to the control that had them, as in a dialog.
+TEST_F(FloatingWindowsTest, AReactivatedWindowGivesTheKeyboardBackToItsControl) {
+  Trigger(ID_VIEW_PROPERTIES);
+  COGLProperties* properties = frame->m_pPropertiesWnd;
+  COGLBox* box = AddBox("Box");
+  view->SetSelection(box);
+  COGLSceneSelector* selector = OpenSceneSelector();
+  auto* name = properties->objectSheet->generalPage.GetDlgItem<QLineEdit>(IDC_OBJECT_NAME);
+  auto* tree = SelectPage().GetDlgItem<CTreeCtrl>(IDC_SCENE_TREE);
+  ASSERT_TRUE(name && tree);
+  struct Case {
+    QWidget* window;
+    QWidget* control;
+  };
+  // A tool window counts as active while its owner is: ask the application.
+  auto activate = [](QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+  };
+  for (const Case& c : {Case{properties, name}, Case{selector, tree}}) {
+    ASSERT_TRUE(activate(c.window));
+    c.control->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), c.control);
+    QWidget* mainWindow = frame->Window();
+    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(activate(c.window));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), c.control)
+        << c.control->metaObject()->className() << " lost the keys to "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                        : "nothing");
+  }
+  // Keys typed now reach the name.
+  ASSERT_TRUE(activate(properties));
+  QCoreApplication::processEvents();
+  name->selectAll();
+  QTest::keyClicks(QApplication::focusWidget(), "Crate");
+  EXPECT_EQ(name->text(), "Crate");
+  name->clearFocus();  // the name is taken while the box is there
+  EXPECT_EQ(box->name, "Crate");
 }
 
 TEST_F(FloatingWindowsTest, AColourButtonOpensTheColorPickerOnItsColour) {
