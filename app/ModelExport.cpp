@@ -17,11 +17,29 @@
 
 namespace {
 
-QByteArray SkinPng(const COGLMD2& model) {
+// The skin's picture with its opacity, if it has any.
+QImage SkinImage(const COGLImage& picture) {
+  const QImage colours = DIBitsToImage(picture.width, picture.height, picture.bits);
+  const std::uint8_t* alpha = picture.bitmap.Alpha();
+  if (alpha == nullptr || colours.isNull()) return colours;
+  QImage image = colours.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    // The opacity's rows are bottom first, like the colours'.
+    const std::uint8_t* row =
+        alpha + static_cast<std::size_t>(image.height() - 1 - y) * image.width();
+    auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      pixels[x] = qRgba(qRed(pixels[x]), qGreen(pixels[x]), qBlue(pixels[x]), row[x]);
+  }
+  return image;
+}
+
+QByteArray SkinPng(const COGLMD2& model, bool& transparent) {
   const COGLTexture2D* skin = model.texture;
   if (skin == nullptr || !skin->image || skin->image->bits == nullptr) return {};
   const COGLImage& picture = *skin->image;
-  const QImage image = DIBitsToImage(picture.width, picture.height, picture.bits);
+  const QImage image = SkinImage(picture);
+  transparent = image.hasAlphaChannel();
   QByteArray png;
   QBuffer buffer(&png);
   if (image.isNull() || !buffer.open(QIODevice::WriteOnly) ||
@@ -33,7 +51,8 @@ QByteArray SkinPng(const COGLMD2& model) {
 // The current skin as a texture, or a plain grey surface.
 int AddMaterial(CGltfDocument& document, const COGLMD2& model, const std::string& pngName) {
   QJsonObject pbr{{"metallicFactor", 0.0}, {"roughnessFactor", 1.0}};
-  const QByteArray png = SkinPng(model);
+  bool transparent = false;
+  const QByteArray png = SkinPng(model, transparent);
   if (png.isEmpty()) {
     pbr.insert("baseColorFactor", QJsonArray{0.8, 0.8, 0.8, 1.0});
   } else {
@@ -41,13 +60,16 @@ int AddMaterial(CGltfDocument& document, const COGLMD2& model, const std::string
     const int texture = document.Add("textures", QJsonObject{{"source", image}});
     pbr.insert("baseColorTexture", QJsonObject{{"index", texture}});
   }
-  // The program draws both sides of every triangle.
-  return document.Add("materials", QJsonObject{{"name", QString::fromStdString(model.name)},
-                                               {"pbrMetallicRoughness", pbr},
-                                               {"doubleSided", true}});
+  // The program draws both sides of every triangle, and none of the texels
+  // under half opacity.
+  QJsonObject material{{"name", QString::fromStdString(model.name)},
+                       {"pbrMetallicRoughness", pbr},
+                       {"doubleSided", true}};
+  if (transparent) material.insert("alphaMode", "MASK");
+  return document.Add("materials", material);
 }
 
-// Steps through the animation's frames, one a tick, blending linearly from
+// Steps through the animation's frames at its rate, blending linearly from
 // each to the next as the program plays them; the last frame holds for its
 // tick before the animation ends.
 void AddAnimation(CGltfDocument& document, const COGLMD2Animation& animation, int node,
@@ -55,10 +77,11 @@ void AddAnimation(CGltfDocument& document, const COGLMD2Animation& animation, in
   const std::int64_t first = std::clamp<std::int64_t>(animation.firstFrame, 0, targets - 1);
   const std::int64_t count =
       std::clamp<std::int64_t>(animation.frameCount, 1, std::int64_t{targets} - first);
+  const float rate = animation.fps > 0.0f ? animation.fps : kExportFramesPerSecond;
   std::vector<float> times;
   std::vector<std::uint32_t> hot;
   for (std::int64_t key = 0; key <= count; ++key) {
-    times.push_back(static_cast<float>(key) / kExportFramesPerSecond);
+    times.push_back(static_cast<float>(key) / rate);
     const std::int64_t frame = first + std::min(key, count - 1);
     hot.push_back(static_cast<std::uint32_t>(key * targets + frame));
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "scene/OGLMD2.h"
 #include "scene/OGLScene.h"
 #include "tests/support/AppStart.h"
+#include "tests/support/EncodedPictures.h"
 #include "tests/support/FileBuilders.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/GltfFile.h"
@@ -260,6 +262,41 @@ TEST(ModelExportTest, EachFrameOfAGeneratedModelComesBackWhereTheProgramDrawsIt)
             << expected[a].name << " key " << key << " target " << target;
     }
   }
+}
+
+TEST(ModelExportTest, ATransparentSkinAndTheRatesOfAnAnimationListCarryOver) {
+  const fs::path folder = lvxtest::TempPath("listed");
+  fs::create_directory(folder);
+  const std::string model = (folder / "body.md2").string();
+  ASSERT_TRUE(lvxtest::WriteWholeFile(
+      model, MovingModel(Names({{"frame", 6}})).AddSkin("body.png").Build()));
+  // The left half of the skin is clear.
+  ASSERT_TRUE(lvxtest::WriteWholeFile((folder / "body.png").string(),
+                                      lvxtest::EncodeRgbaPicture(
+                                          8, 8,
+                                          [](int x, int) {
+                                            return std::array<std::uint8_t, 4>{
+                                                200, 100, 50,
+                                                static_cast<std::uint8_t>(x < 4 ? 0 : 255)};
+                                          },
+                                          "png")));
+  ASSERT_TRUE(lvxtest::WriteWholeFile((folder / "body.anm").string(),
+                                      {'w', 'a', 'l', 'k', ' ', '1', ' ', '4', ' ', '5', '\n'}));
+  const GltfFile file = ExportFile(model, "listed.glb");
+  EXPECT_EQ(file.json["materials"][0]["alphaMode"].toString(), "MASK");
+  ASSERT_EQ(file.Count("images"), 1);
+  const QJsonObject view =
+      file.json["bufferViews"][file.json["images"][0]["bufferView"].toInt()].toObject();
+  const QImage skin = QImage::fromData(
+      file.buffer.mid(view["byteOffset"].toInteger(), view["byteLength"].toInteger()), "PNG");
+  EXPECT_EQ(qAlpha(skin.pixel(1, 1)), 0);
+  EXPECT_EQ(qAlpha(skin.pixel(6, 6)), 255);
+
+  ASSERT_EQ(file.Count("animations"), 1);
+  EXPECT_EQ(file.json["animations"][0]["name"].toString(), "walk");
+  const std::vector<float> times =
+      file.Floats(file.json["animations"][0]["samplers"][0]["input"].toInt());
+  EXPECT_EQ(times, (std::vector<float>{0.0f, 0.2f, 0.4f, 0.6f, 0.8f}));
 }
 
 // Frame N of the file (base + target N) against the box the program gives
