@@ -12,6 +12,10 @@ QCheckBox* COptionsDlg::ShowFrameTimeBox() const {
   return static_cast<QCheckBox*>(GetDlgItem(IDC_SHOW_FRAME_TIME));
 }
 
+QCheckBox* COptionsDlg::AssembleHeadsBox() const {
+  return static_cast<QCheckBox*>(GetDlgItem(IDC_ASSEMBLE_HEADS));
+}
+
 QCheckBox* COptionsDlg::ForceSoftwareBox() const {
   return static_cast<QCheckBox*>(GetDlgItem(IDC_FORCE_SOFTWARE_RENDERING));
 }
@@ -19,11 +23,13 @@ QCheckBox* COptionsDlg::ForceSoftwareBox() const {
 void COptionsDlg::OnInitDialog() {
   ForceSoftwareBox()->setChecked(view->forceSoftwareRendering);
   ShowFrameTimeBox()->setChecked(view->showFrameTime);
+  AssembleHeadsBox()->setChecked(view->assembleHeads);
 }
 
 void COptionsDlg::OnOK() {
   view->forceSoftwareRendering = ForceSoftwareBox()->checkState() != Qt::Unchecked;
   view->showFrameTime = ShowFrameTimeBox()->checkState() != Qt::Unchecked;
+  view->assembleHeads = AssembleHeadsBox()->checkState() != Qt::Unchecked;
   CDialog::OnOK();
 }
 

@@ -19,6 +19,7 @@ class COptionsDlg : public CDialog {
  private:
   QCheckBox* ShowFrameTimeBox() const;
   QCheckBox* ForceSoftwareBox() const;
+  QCheckBox* AssembleHeadsBox() const;
 
   COGLView* view;
 };

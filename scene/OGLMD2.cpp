@@ -302,6 +302,8 @@ void COGLMD2::FreeData() {
   skinFiles.clear();
   animations.clear();
   currentAnimation = nullptr;
+  attachments.clear();
+  tags.reset();
 }
 
 std::int64_t COGLMD2::ClampedFrame(std::int64_t index) const {
@@ -397,6 +399,13 @@ void COGLMD2::Render(std::uint32_t renderFlags) {
   glPushMatrix();
   ApplyModelTransform();
   glFrontFace(GL_CW);
+  DrawSkinned(renderFlags);
+  RenderAttachments(renderFlags, false);
+  glFrontFace(GL_CCW);
+  glPopMatrix();
+}
+
+void COGLMD2::DrawSkinned(std::uint32_t renderFlags) {
   // Wireframe and axis bits change nothing: the viewport's polygon mode draws
   // the same triangles as lines, which are sent as lines when it does.
   const bool edges = edgesFromArrays && DrawsTrianglesAsLines();
@@ -416,8 +425,6 @@ void COGLMD2::Render(std::uint32_t renderFlags) {
   } else {
     DrawFrame(edges);
   }
-  glFrontFace(GL_CCW);
-  glPopMatrix();
 }
 
 bool COGLMD2::DrawsTrianglesAsLines() {
@@ -436,6 +443,8 @@ void COGLMD2::RenderForPick() {
   glPushMatrix();
   ApplyModelTransform();
   DrawFrame(false);  // a click inside a triangle hits it
+  // An attachment is picked as its body.
+  RenderAttachments(0, true);
   glPopMatrix();
 }
 

@@ -5,12 +5,14 @@
 // current one plays by interpolating between two frames.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "assets/MD2File.h"
 #include "assets/MD2Format.h"
 #include "assets/MD2Normals.h"
+#include "assets/MD2Tags.h"
 #include "assets/ModelCompanion.h"
 #include "assets/OGLTexture2D.h"
 #include "scene/OGLMD2Animation.h"
@@ -18,6 +20,7 @@
 
 class COGLPakFile;
 struct PakEntry;
+struct CMD2Attachment;
 
 class COGLMD2 : public COGLObject {
  public:
@@ -57,6 +60,20 @@ class COGLMD2 : public COGLObject {
   void RenderForPick() override;
   void RenderSelection() override;
   void Animate() override;
+
+  // Reads the tags beside the model, then attaches what it is drawn with: a
+  // player's weapon of the same frames, and, when heads is set, the first
+  // head of its folder on tag_head. An attachment is never assembled itself.
+  void Assemble(bool heads);
+  // Takes the child over and draws it on the tag (-1: with the body's own
+  // placement). Null, with the child dropped, when it cannot be attached.
+  COGLMD2* Attach(std::unique_ptr<COGLMD2> child, int tag);
+  void Detach(const COGLMD2* child);
+  // A model beside this one, in its folder or archive, loaded to be attached;
+  // null when it does not load.
+  std::unique_ptr<COGLMD2> LoadSibling(const std::string& model) const;
+  // The file or archive entry the model was read from; empty for bytes.
+  const std::string& Source() const { return CompanionBase(); }
 
   // At most this many skin names are read; the rest are ignored.
   static constexpr std::int32_t kMaxSkinNames = 32;
@@ -103,6 +120,11 @@ class COGLMD2 : public COGLObject {
   std::string entryName;           // the model's archive entry; skins may lie beside it
   std::string modelFile;           // the model's file; empty for an entry or bytes
   float groundOffset = 0.0f;
+  // The tags of the tag file beside the model; nothing without one.
+  std::optional<CMD2Tags> tags;
+  // Models drawn on this one, owned by it, in the order attached.
+  std::vector<std::unique_ptr<CMD2Attachment>> attachments;
+  COGLMD2* parent = nullptr;  // the body an attachment is drawn on
 
  private:
   // Shows the refusal of a read, or takes the read model over. Without a
@@ -119,4 +141,18 @@ class COGLMD2 : public COGLObject {
   void DrawFrame(bool asEdges);
   // True when triangles drawn now would come out as their edges.
   static bool DrawsTrianglesAsLines();
+  // The frame with the model's material and skin.
+  void DrawSkinned(std::uint32_t flags);
+  // The attachments at this model's current pose, inside its transform.
+  void RenderAttachments(std::uint32_t flags, bool forPick);
+  // An attachment's pose: the body's frames when it has as many, else its
+  // first frame.
+  void PoseInStep(std::int64_t frameA, std::int64_t frameB, float at, std::int32_t bodyFrames);
+  std::unique_ptr<COGLMD2Animation> stepPose;
+};
+
+struct CMD2Attachment {
+  std::unique_ptr<COGLMD2> model;
+  int tag = -1;  // an index into the body's tags; -1: the body's own placement
+  bool shown = true;
 };

@@ -179,6 +179,10 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   bool highlightSelected = false;
   bool showFrameTime = false;
   bool forceSoftwareRendering = false;
+  // A body opens with the first head of its folder on its head tag.
+  bool assembleHeads = true;
+  // Models open with their heads and weapons; a command-line job may say not.
+  bool attachParts = true;
   int toolMode = TOOL_SELECT;
   bool axisToggles[TOOL_COUNT][3] = {};
   float separatorFace[3] = {0.0f, 0.0f, 0.0f};

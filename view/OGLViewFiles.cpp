@@ -50,6 +50,7 @@ bool COGLView::AddLoadedModel(const std::function<void(COGLMD2&)>& load) {
   MakeCurrent();
   auto* model = new COGLMD2();
   load(*model);
+  if (attachParts) model->Assemble(assembleHeads);
   ReleaseCurrent();
   if (!model->loaded) {
     delete model;

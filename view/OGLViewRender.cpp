@@ -36,6 +36,7 @@ COGLView::COGLView() {
   ReadSeparatorColours();
   forceSoftwareRendering = GetProfileInt("Settings", "ForceSWRender", 0) != 0;
   showFrameTime = GetProfileInt("Settings", "ShowFrameTime", 0) != 0;
+  assembleHeads = GetProfileInt("Settings", "AssembleHeads", 1) != 0;
 }
 
 void COGLView::ReadSeparatorColours() {
@@ -58,6 +59,7 @@ COGLView::~COGLView() {
   if (container && container->parent() == nullptr) delete container.data();
   WriteProfileInt("Settings", "ForceSWRender", forceSoftwareRendering ? 1 : 0);
   WriteProfileInt("Settings", "ShowFrameTime", showFrameTime ? 1 : 0);
+  WriteProfileInt("Settings", "AssembleHeads", assembleHeads ? 1 : 0);
 }
 
 CGLContext* COGLView::WindowContext() const {

@@ -9,6 +9,7 @@ constexpr DialogControlTemplate kOptionsControls[] = {
     {DialogControlKind::CheckBox, IDC_FORCE_SOFTWARE_RENDERING, "Force Software Rendering", 7, 7,
      99, 12},
     {DialogControlKind::CheckBox, IDC_SHOW_FRAME_TIME, "Show Frame Time", 7, 19, 103, 10},
+    {DialogControlKind::CheckBox, IDC_ASSEMBLE_HEADS, "Put Heads on Bodies", 7, 31, 103, 10},
 };
 }  // namespace
 
