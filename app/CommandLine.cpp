@@ -92,7 +92,8 @@ std::string ListOf(const std::vector<std::string>& items) {
 std::vector<CCommandLine::Mode> JobsOf(const std::string& option) {
   if (option == "--json") return {CCommandLine::Info};
   if (option == "--entry") return {CCommandLine::Info, CCommandLine::Render, CCommandLine::Export};
-  if (option == "--out" || option == "--anim") return {CCommandLine::Render, CCommandLine::Export};
+  if (option == "--out" || option == "--anim" || option == "--no-attachments")
+    return {CCommandLine::Render, CCommandLine::Export};
   return {CCommandLine::Render};
 }
 
@@ -195,6 +196,8 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return Fail("--mode needs shaded, flat, wireframe or points");
     } else if (arg == "--fit") {
       line.fit = true;
+    } else if (arg == "--no-attachments") {
+      line.attachments = false;
     } else if (arg == "--background") {
       if (!value(v) || !ParseColour(v, line.background))
         return Fail(
@@ -257,6 +260,8 @@ std::string CommandLineUsage() {
          "                               draw the model off screen into a picture whose\n"
          "                               format its name gives: .png, .jpg, .jpeg, .bmp, .tga\n"
          "                               or .webp; --fit frames the model to fill the picture\n"
+         "                               (a body is drawn with its head and a player with its\n"
+         "                               weapon unless --no-attachments is given)\n"
          "  lumivex --render ARCHIVE --entry PATH --out PICTURE [...]\n"
          "                               draw a model inside a .pak or .pk3 with its skins\n"
          "  lumivex --export FILE --out MODEL.glb|MODEL.gltf [--anim NAME]...\n"

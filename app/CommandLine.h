@@ -24,8 +24,9 @@ struct CCommandLine {
   int drawMode = 129;  // --mode: shaded 129, flat 65, wireframe 33, points 1
   float background[3] = {0.0f, 0.0f, 0.0f};
   bool backgroundSet = false;
-  bool fit = false;   // --fit: the camera frames the model's box
-  std::string error;  // why parsing failed
+  bool fit = false;         // --fit: the camera frames the model's box
+  bool attachments = true;  // --no-attachments: the model without its head and weapon
+  std::string error;        // why parsing failed
 };
 
 CCommandLine ParseCommandLine(const std::vector<std::string>& arguments);

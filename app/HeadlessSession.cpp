@@ -62,6 +62,7 @@ COGLMD2* CHeadlessSession::LoadModel(const CCommandLine& line) {
   messages.SetSubject(line.files.front(), line.entries.empty() ? "" : line.entries.front());
   const std::string path = std::filesystem::absolute(line.files.front()).string();
   bool loaded = false;
+  view->attachParts = line.attachments;
   if (line.entries.empty()) {
     loaded = view->LoadModel(path);
   } else if (view->scene != nullptr && view->scene->LoadPakFile(path)) {

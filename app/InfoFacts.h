@@ -23,8 +23,14 @@ struct CModelFacts {
   long frames = 0;
   long glcommands = 0;
   long triangles = 0;
+  struct Attachment {
+    std::string tag;    // empty: drawn with the body's own placement
+    std::string model;  // the file or entry attached
+  };
   std::vector<Animation> animations;
   std::vector<Skin> skins;
+  std::vector<std::string> tags;  // of the tag file beside the model
+  std::vector<Attachment> attachments;
 };
 
 struct CArchiveFacts {

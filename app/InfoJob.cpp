@@ -12,6 +12,7 @@
 #include "app/InfoFacts.h"
 #include "app/InfoPictures.h"
 #include "assets/MD2Animations.h"
+#include "assets/MD2Assembly.h"
 #include "assets/MD2File.h"
 #include "assets/MD2ModelName.h"
 #include "assets/OGLImage.h"
@@ -58,6 +59,11 @@ CModelFacts ModelFacts(const CMD2File& model, const std::string& path, COGLPakFi
     std::string label = SkinDisplayName(name, static_cast<std::size_t>(i));
     facts.skins.push_back({std::move(name), std::move(label), found, std::move(skinFile)});
   }
+  const std::optional<CMD2Tags> tags = ReadMD2TagsBeside(path, pak);
+  if (tags) facts.tags = tags->names;
+  for (CMD2AttachmentPlan& plan :
+       PlanMD2Attachments(path, pak, tags ? &*tags : nullptr, model.FrameCount(), true))
+    facts.attachments.push_back({std::move(plan.tag), std::move(plan.model)});
   return facts;
 }
 

@@ -33,6 +33,17 @@ struct CJsonWriter {
       skins.append(entry);
     }
     object["skins"] = skins;
+    // Only bodies with a tag file or parts to attach carry these, as only
+    // found skins carry a skinfile.
+    QJsonArray tags;
+    for (const auto& tag : model.tags) tags.append(Text(tag));
+    if (!tags.isEmpty()) object["tags"] = tags;
+    QJsonArray attachments;
+    for (const auto& attachment : model.attachments)
+      attachments.append(
+          QJsonObject{{"tag", attachment.tag.empty() ? QJsonValue() : Text(attachment.tag)},
+                      {"model", Text(attachment.model)}});
+    if (!attachments.isEmpty()) object["attachments"] = attachments;
   }
   void operator()(const CArchiveFacts& archive) const {
     object["type"] = "archive";

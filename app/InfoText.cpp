@@ -18,6 +18,10 @@ struct CTextWriter {
       out << "skin: " << skin.name << (skin.found ? " found" : " missing") << "\n";
       if (!skin.file.empty()) out << "skinfile: " << skin.file << "\n";
     }
+    for (const auto& tag : model.tags) out << "tag: " << tag << "\n";
+    for (const auto& attachment : model.attachments)
+      out << "attachment: " << (attachment.tag.empty() ? "weapon" : attachment.tag) << " "
+          << attachment.model << "\n";
   }
   void operator()(const CArchiveFacts& archive) const {
     out << "type: archive\n";
