@@ -21,7 +21,7 @@ trap 'rm -rf "$runtime"' EXIT
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime" LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb
 run_tests() {
-  # Each test program starts an Xvfb of its own (tests/scripts/own_display.sh).
+  # Each suite is a process with an Xvfb of its own (tests/scripts/SuiteTests.cmake).
   ctest --test-dir "$1" --output-on-failure --parallel "${LVX_JOBS:-$(nproc)}" --timeout 300
 }
 run_tests "$build"
