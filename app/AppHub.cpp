@@ -9,9 +9,14 @@
 #include "app/StartupClock.h"
 #include "app/res/Menus.h"
 #include "platform/CommandRouter.h"
+#include "platform/MessageBox.h"
 #include "platform/ProgressCtrl.h"
 #include "platform/RecentFileList.h"
+#include "scene/OGLLight.h"
+#include "scene/OGLObject.h"
 #include "scene/OGLScene.h"
+#include "ui/LightTypeDlg.h"
+#include "ui/ObjectTypeDlg.h"
 #include "view/OGLView.h"
 
 CAppHub::CAppHub(COGLView* view, CMainFrame* frame, CRecentFileList* recentFiles)
@@ -69,6 +74,20 @@ void CAppHub::RunOptionsDialog(COGLView* target) {
   if (target == nullptr) return;
   COptionsDlg dialog(target);
   dialog.DoModal();
+}
+
+COGLLight* CAppHub::RunLightTypeDialog(COGLView* target) {
+  if (target == nullptr) return nullptr;
+  CLightTypeDlg dialog(target->Widget());
+  if (dialog.DoModal() != IDOK) return nullptr;
+  return dialog.TakeResult().release();
+}
+
+COGLObject* CAppHub::RunObjectTypeDialog(COGLView* target) {
+  if (target == nullptr) return nullptr;
+  CObjectTypeDlg dialog(target->Widget());
+  if (dialog.DoModal() != IDOK) return nullptr;
+  return dialog.TakeResult().release();
 }
 
 void CAppHub::SetStatusReadout(const std::string& text) {

@@ -28,6 +28,8 @@ class CAppHub : public CHub {
   void AddToRecentFileList(const std::string& path) override;
   void TrackViewportMenu(unsigned menuId, int screenX, int screenY) override;
   void RunOptionsDialog(COGLView* target) override;
+  COGLLight* RunLightTypeDialog(COGLView* target) override;
+  COGLObject* RunObjectTypeDialog(COGLView* target) override;
   void SetStatusReadout(const std::string& text) override;
   void ShowAxisButtonImages() override;
   void ShowScreenButtonImages() override;

@@ -34,6 +34,8 @@ class COGLPakFile {
   PakEntry* FindEntry(const std::string& name);
   std::FILE* AcquireFile();
   void ReleaseFile(std::FILE* file);
+  // Fills the tree widget with the model folders (ui/OGLPakFileTree.cpp: it
+  // belongs to the widgets, which the readers never need).
   void BuildTree(CTreeCtrl* tree);
   // The same folders as BuildTree shows, top level sorted, without widgets.
   CPakTree ModelFolders();

@@ -50,6 +50,16 @@ class CHub {
   }
   // Runs the "Program Options" dialog on the view's two settings.
   virtual void RunOptionsDialog(COGLView* view) { (void)view; }
+  // Run the dialogs that choose a light or an object to add over the view:
+  // what was chosen, which the caller then owns, or null.
+  virtual COGLLight* RunLightTypeDialog(COGLView* view) {
+    (void)view;
+    return nullptr;
+  }
+  virtual COGLObject* RunObjectTypeDialog(COGLView* view) {
+    (void)view;
+    return nullptr;
+  }
 
   // Relays to the floating windows; each does nothing while its window is absent.
   virtual void ShowPropertiesWindow() {}

@@ -1,14 +1,11 @@
 #include "fuzz/FuzzSupport.h"
 
-#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 
 #include "core/GLDiagnostics.h"
 #include "platform/MessageBox.h"
-#include "platform/TreeCtrl.h"
 
 namespace lvxfuzz {
 namespace {
@@ -44,15 +41,6 @@ void QuietEnvironment() {
   SetDebugLogPath((std::filesystem::path(Scratch()) / "log.txt").string());
 }
 
-void StartOffscreenApplication() {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "fuzzer";
-  static char* argv[] = {name, nullptr};
-  // Lives until the process ends, like the program's own application object.
-  static std::unique_ptr<QApplication> application = std::make_unique<QApplication>(argc, argv);
-}
-
 std::string WriteScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
   const std::string path = (std::filesystem::path(Scratch()) / name).string();
   // A new file each time: rewriting one through truncation makes the file
@@ -63,13 +51,6 @@ std::string WriteScratchFile(const std::string& name, const std::uint8_t* data, 
   if (size != 0 && std::fwrite(data, 1, size, file) != size) std::abort();
   std::fclose(file);
   return path;
-}
-
-void WalkWholeTree(const CTreeCtrl& tree, HTREEITEM parent) {
-  for (HTREEITEM item = tree.GetChildItem(parent); item != nullptr;
-       item = tree.GetNextSiblingItem(item)) {
-    WalkWholeTree(tree, item);
-  }
 }
 
 }  // namespace lvxfuzz

@@ -1,14 +1,13 @@
 // Pak archives: the directory checks of Open, entry look-up and bounds, the
-// shared handle, and BuildTree's path walk into a real tree widget.
+// shared handle, and the model folder tree's path walk.
 #include <cstdint>
 
 #include "assets/OGLPakFile.h"
+#include "assets/PakTree.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/TreeCtrl.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   lvxfuzz::QuietEnvironment();
-  lvxfuzz::StartOffscreenApplication();
   return 0;
 }
 
@@ -31,10 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   archive.ReleaseFile(held);
   if (archive.sharedFile != nullptr) __builtin_trap();
-  // One tree for all inputs, emptied first as the "Pak File" page does.
-  static CTreeCtrl tree;
-  tree.DeleteAllItems();
-  archive.BuildTree(&tree);
-  lvxfuzz::WalkWholeTree(tree);
+  // Every folder of the model tree, and the model files of those that hold several.
+  const CPakTree folders = archive.ModelFolders();
+  for (std::size_t node = 1; node <= folders.NodeCount(); ++node) {
+    const CPakTree::Node& folder = folders.At(node);
+    if (!folder.HoldsSeveralModels()) continue;
+    const std::string_view first = archive.NameOf(*folder.FirstModel());
+    for (PakEntry* entry = folder.FirstModel(); entry <= folder.entry; ++entry)
+      (void)CPakTree::IsModelInFolderOf(archive.EntryName(*entry), first);
+  }
   return 0;
 }

@@ -1,16 +1,16 @@
 // Zip-format ".pk3" archives: libzip's reading of the central directory, the
 // entry checks of Open (names, sizes, duplicates), reading every entry through
-// the shared handle (inflating, capped at the stated size), and BuildTree.
+// the shared handle (inflating, capped at the stated size), and the model
+// folder tree.
 #include <cstdint>
 #include <vector>
 
 #include "assets/OGLPakFile.h"
+#include "assets/PakTree.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/TreeCtrl.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   lvxfuzz::QuietEnvironment();
-  lvxfuzz::StartOffscreenApplication();
   return 0;
 }
 
@@ -32,9 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   archive.ReleaseFile(held);
   if (archive.sharedFile != nullptr) __builtin_trap();
-  static CTreeCtrl tree;
-  tree.DeleteAllItems();
-  archive.BuildTree(&tree);
-  lvxfuzz::WalkWholeTree(tree);
+  // Every folder of the model tree, and the model files of those that hold several.
+  const CPakTree folders = archive.ModelFolders();
+  for (std::size_t node = 1; node <= folders.NodeCount(); ++node) {
+    const CPakTree::Node& folder = folders.At(node);
+    if (!folder.HoldsSeveralModels()) continue;
+    const std::string_view first = archive.NameOf(*folder.FirstModel());
+    for (PakEntry* entry = folder.FirstModel(); entry <= folder.entry; ++entry)
+      (void)CPakTree::IsModelInFolderOf(archive.EntryName(*entry), first);
+  }
   return 0;
 }

@@ -6,11 +6,9 @@
 #include "core/Hub.h"
 #include "platform/CmdTarget.h"
 #include "platform/MessageBox.h"
-#include "scene/LightTypeDlg.h"
 #include "scene/OGLLight.h"
 #include "scene/OGLObject.h"
 #include "scene/OGLScene.h"
-#include "scene/ObjectTypeDlg.h"
 #include "view/OGLView.h"
 #include "view/OGLViewport.h"
 
@@ -107,11 +105,8 @@ void COGLView::OnSceneClear() {
 
 void COGLView::OnLightsAdd() {
   if (scene == nullptr) return;
-  CLightTypeDlg dialog(Widget());
-  if (dialog.DoModal() != IDOK) return;
-  std::unique_ptr<COGLLight> light = dialog.TakeResult();
-  if (!light) return;
-  COGLLight* added = light.release();
+  COGLLight* added = Hub().RunLightTypeDialog(this);
+  if (added == nullptr) return;
   scene->AddLight(added);
   Hub().AddLightToSceneTree(added);
   AddAndSelect(added);
@@ -120,11 +115,8 @@ void COGLView::OnLightsAdd() {
 
 void COGLView::OnObjectsAdd() {
   if (scene == nullptr) return;
-  CObjectTypeDlg dialog(Widget());
-  if (dialog.DoModal() != IDOK) return;
-  std::unique_ptr<COGLObject> object = dialog.TakeResult();
-  if (!object) return;
-  COGLObject* added = object.release();
+  COGLObject* added = Hub().RunObjectTypeDialog(this);
+  if (added == nullptr) return;
   scene->AddObject(added);
   Hub().AddObjectToSceneTree(added);
   AddAndSelect(added);

@@ -10,12 +10,12 @@
 #include "scene/OGLLight.h"
 #include "scene/OGLObject.h"
 #include "scene/OGLScene.h"
-#include "scene/SceneDialogTemplates.h"
 #include "tests/app/FloatingWindowsFixture.h"
 #include "tests/support/FileBuilders.h"
 #include "tests/support/MD2Builder.h"
 #include "tests/support/UiDriver.h"
 #include "ui/OGLDummyPropSheet.h"
+#include "ui/SceneDialogTemplates.h"
 #include "ui/object/OGLObjectPropSheet.h"
 
 namespace lvxtest {

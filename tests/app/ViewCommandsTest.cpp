@@ -23,10 +23,10 @@
 #include "scene/OGLLight.h"
 #include "scene/OGLObject.h"
 #include "scene/OGLScene.h"
-#include "scene/SceneDialogTemplates.h"
 #include "tests/support/AppStart.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UiDriver.h"
+#include "ui/SceneDialogTemplates.h"
 #include "view/OGLView.h"
 #include "view/OGLViewport.h"
 

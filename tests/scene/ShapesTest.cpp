@@ -10,7 +10,7 @@
 #include "scene/OGLBox.h"
 #include "scene/OGLPlane.h"
 #include "scene/OGLQuadricShapes.h"
-#include "scene/ObjectTypeDlg.h"
+#include "scene/ObjectTypes.h"
 #include "tests/scene/ShapeFeedback.h"
 #include "tests/support/GLTest.h"
 

@@ -1,4 +1,4 @@
-#include "scene/SceneDialogTemplates.h"
+#include "ui/SceneDialogTemplates.h"
 
 #include "platform/MessageBox.h"
 

@@ -1,8 +1,7 @@
 #pragma once
 // Dialog templates of the scene's two "add" dialogs. They live beside the
-// dialogs as constant tables (the scene cannot see the application's
-// resources), and each dialog hands its table to CDialog directly, so no
-// registration at start-up is needed before a dialog can open.
+// dialogs as constant tables, and each dialog hands its table to CDialog
+// directly, so no registration at start-up is needed before a dialog can open.
 #include "platform/DialogTemplate.h"
 
 constexpr int IDD_LIGHT_TYPE = 138;

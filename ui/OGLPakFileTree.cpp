@@ -1,5 +1,5 @@
-// The archive's widget tree, apart from its reading, which the command-line
-// jobs use without any widget library.
+// The archive's widget tree, kept with the widgets: the archive's reading is
+// used without any widget library.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,8 +36,8 @@ std::vector<HTREEITEM> FolderContents(const std::shared_ptr<const TreeSource>& s
   for (PakEntry* entry = folder.FirstModel(); entry <= folder.entry; ++entry) {
     const std::string name = pak.EntryName(*entry);
     if (!CPakTree::IsModelInFolderOf(name, first)) continue;
-    items.push_back(CTreeCtrl::NewItem(name.substr(FolderOf(name).size()),
-                                       reinterpret_cast<DWORD_PTR>(entry)));
+    items.push_back(
+        CTreeCtrl::NewItem(name.substr(FolderOf(name).size()), reinterpret_cast<DWORD_PTR>(entry)));
   }
   return items;
 }

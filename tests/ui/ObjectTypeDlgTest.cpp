@@ -11,14 +11,14 @@
 
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
-#include "scene/LightTypeDlg.h"
 #include "scene/OGLLight.h"
 #include "scene/OGLPlane.h"
 #include "scene/OGLText.h"
-#include "scene/ObjectTypeDlg.h"
-#include "scene/SceneDialogTemplates.h"
 #include "tests/support/GLTest.h"
 #include "tests/support/TestEnvironment.h"
+#include "ui/LightTypeDlg.h"
+#include "ui/ObjectTypeDlg.h"
+#include "ui/SceneDialogTemplates.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "scene/LightTypeDlg.h"
+#include "ui/LightTypeDlg.h"
 
 #include "core/Hub.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 #include "scene/OGLLight.h"
-#include "scene/SceneDialogTemplates.h"
+#include "ui/SceneDialogTemplates.h"
 
 namespace {
 struct LightTypeEntry {
