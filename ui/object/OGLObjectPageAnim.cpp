@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "assets/MD2Assembly.h"
 #include "assets/OGLTexture2D.h"
 #include "core/Hub.h"
 #include "platform/ComboBox.h"
 #include "platform/GL.h"
+#include "platform/MessageBox.h"
 #include "platform/SliderCtrl.h"
 #include "scene/OGLMD2.h"
+#include "ui/object/AttachModelDlg.h"
 #include "ui/object/TextureFileDialog.h"
 #include "view/OGLView.h"
 
@@ -25,10 +28,22 @@ constexpr DialogControlTemplate kControls[] = {
     {DialogControlKind::CheckBox, IDC_ANIM_LOOP, "Loop", 137, 76, 50, 11},
     {DialogControlKind::PushButton, IDC_ANIM_STOP, "Stop", 7, 94, 37, 13},
     {DialogControlKind::PushButton, IDC_ANIM_PLAY, "Play", 53, 94, 37, 13},
+    {DialogControlKind::GroupBox, IDC_STATIC, "Attachments", 7, 111, 210, 42},
+    {DialogControlKind::ComboBox, IDC_ANIM_TAG, "", 13, 121, 125, 64},
+    {DialogControlKind::PushButton, IDC_ANIM_ATTACH, "Attach Model...", 144, 120, 67, 13},
+    {DialogControlKind::CheckBox, IDC_ANIM_SHOW_WEAPON, "Show Weapon", 13, 137, 70, 11},
+    {DialogControlKind::PushButton, IDC_ANIM_DETACH, "Detach", 144, 136, 67, 13},
 };
-constexpr DialogTemplate kTemplate = {IDD_OBJECT_ANIM, "Skin/Animation", 224, 110, kControls};
+constexpr DialogTemplate kTemplate = {IDD_OBJECT_ANIM, "Skin/Animation", 224, 158, kControls};
 
 constexpr int kFullSpeedPosition = 100;
+
+// Parts are told apart by their files: they share their body's folder name.
+std::string FileStem(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return name.substr(0, name.find_last_of('.'));
+}
 // The single-precision number just below 250: with it the default speed 0.125
 // shows at 24, where 250 would give 25.
 constexpr float kPositionsPerSpeed = 249.99998f;
@@ -63,6 +78,7 @@ void COGLObjectPageAnim::SetView(COGLView* newView) {
   FillAnimations();
   FillSkins();
   UpdatePlayButtons();
+  FillTags();
   CheckDlgButton(IDC_ANIM_LOOP, object->loop);
   CheckDlgButton(IDC_ANIM_LIGHTING, object->textureMode != GL_DECAL);
   GetDlgItem<CSliderCtrl>(IDC_ANIM_SPEED)->SetPos(SpeedToPosition(object->speed));
@@ -108,6 +124,8 @@ void COGLObjectPageAnim::OnSelChange(int id) {
     UpdatePlayButtons();
     object->texture = static_cast<COGLTexture2D*>(chosen);
     Redraw();
+  } else if (id == IDC_ANIM_TAG) {
+    FillTags();
   } else if (id == IDC_ANIM_ANIMATION) {
     object->animating = false;
     UpdatePlayButtons();
@@ -150,6 +168,18 @@ void COGLObjectPageAnim::OnButtonClicked(int id) {
     case IDC_ANIM_LOAD_SKIN:
       LoadSkin();
       return;
+    case IDC_ANIM_ATTACH:
+      AttachModel();
+      return;
+    case IDC_ANIM_DETACH:
+      DetachModel();
+      return;
+    case IDC_ANIM_SHOW_WEAPON:
+      if (CMD2Attachment* weapon = AttachmentOn(-1)) {
+        weapon->shown = IsDlgButtonChecked(IDC_ANIM_SHOW_WEAPON);
+        Redraw();
+      }
+      return;
     default:
       return;
   }
@@ -182,4 +212,75 @@ void COGLObjectPageAnim::LoadSkin() {
   object->skins.push_back(std::move(loaded));
   object->texture = skin;
   Redraw();
+}
+
+CMD2Attachment* COGLObjectPageAnim::AttachmentOn(int tag) const {
+  for (const auto& attachment : object->attachments)
+    if (attachment->tag == tag) return attachment.get();
+  return nullptr;
+}
+
+void COGLObjectPageAnim::FillTags() {
+  CComboBox* combo = Combo(IDC_ANIM_TAG);
+  const int chosen = combo->GetCurSel();
+  combo->ResetContent();
+  entryTags.clear();
+  const auto add = [&](int tag, const std::string& name) {
+    const CMD2Attachment* attachment = AttachmentOn(tag);
+    combo->AddString(attachment == nullptr ? name
+                                           : name + ": " + FileStem(attachment->model->Source()));
+    entryTags.push_back(tag);
+  };
+  if (object->tags)
+    for (std::size_t i = 0; i < object->tags->names.size(); ++i)
+      add(static_cast<int>(i), object->tags->names[i]);
+  // A Quake 2 player carries its weapon without a tag.
+  if (AttachmentOn(-1) != nullptr || FileNameStartsWith(object->Source(), "tris."))
+    add(-1, "weapon");
+  const bool body = object->parent == nullptr && !entryTags.empty();
+  combo->SetCurSel(chosen >= 0 && chosen < combo->GetCount() ? chosen : (body ? 0 : -1));
+  const int entry = combo->GetCurSel();
+  const int tag = entry >= 0 ? entryTags[static_cast<std::size_t>(entry)] : -2;
+  EnableDlgItem(IDC_ANIM_TAG, body);
+  EnableDlgItem(IDC_ANIM_ATTACH, body && entry >= 0);
+  EnableDlgItem(IDC_ANIM_DETACH, body && entry >= 0 && AttachmentOn(tag) != nullptr);
+  const CMD2Attachment* weapon = AttachmentOn(-1);
+  EnableDlgItem(IDC_ANIM_SHOW_WEAPON, weapon != nullptr);
+  CheckDlgButton(IDC_ANIM_SHOW_WEAPON, weapon != nullptr && weapon->shown);
+}
+
+void COGLObjectPageAnim::AttachModel() {
+  const int entry = Combo(IDC_ANIM_TAG)->GetCurSel();
+  if (entry < 0 || object->parent != nullptr) return;
+  const int tag = entryTags[static_cast<std::size_t>(entry)];
+  const std::string tagName = tag >= 0 ? object->tags->names[static_cast<std::size_t>(tag)] : "";
+  CAttachModelDlg dialog(ModelsForTag(SiblingModels(object->Source(), object->pakFile), tagName),
+                         GetSafeHwnd());
+  if (dialog.DoModal() != IDOK || dialog.Chosen().empty()) return;
+  std::unique_ptr<COGLMD2> child;
+  {
+    // The child's skins become textures of the view's context.
+    const CActiveViewContext context;
+    child = object->LoadSibling(dialog.Chosen());
+  }
+  if (child == nullptr) return;
+  if (const CMD2Attachment* old = AttachmentOn(tag)) object->Detach(old->model.get());
+  object->Attach(std::move(child), tag);
+  const CReloadScope scope(*this);
+  FillTags();
+  Redraw();
+}
+
+void COGLObjectPageAnim::DetachModel() {
+  const int entry = Combo(IDC_ANIM_TAG)->GetCurSel();
+  if (entry < 0) return;
+  if (const CMD2Attachment* attachment = AttachmentOn(entryTags[static_cast<std::size_t>(entry)])) {
+    {
+      const CActiveViewContext context;  // its textures go with the view's context
+      object->Detach(attachment->model.get());
+    }
+    const CReloadScope scope(*this);
+    FillTags();
+    Redraw();
+  }
 }

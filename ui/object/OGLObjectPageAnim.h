@@ -1,11 +1,16 @@
 #pragma once
 // The object sheet's Skin/Animation page for models: the skin drawn, loading
 // another skin, the animation played with its speed, single steps and looping,
-// Play and Stop, and whether lighting affects the skin.
+// Play and Stop, and whether lighting affects the skin; below them the
+// body's tags with what is attached to each, Attach Model..., Detach and
+// Show Weapon.
+#include <vector>
+
 #include "platform/PropertyPage.h"
 
 class CComboBox;
 class COGLMD2;
+struct CMD2Attachment;
 class COGLView;
 
 enum : int {
@@ -19,6 +24,10 @@ enum : int {
   IDC_ANIM_SINGLE_STEP = 1135,
   IDC_ANIM_LOOP = 1136,
   IDC_ANIM_LIGHTING = 1137,
+  IDC_ANIM_TAG = 1191,
+  IDC_ANIM_ATTACH = 1192,
+  IDC_ANIM_DETACH = 1193,
+  IDC_ANIM_SHOW_WEAPON = 1194,
 };
 
 class COGLObjectPageAnim : public CPropertyPage {
@@ -53,4 +62,14 @@ class COGLObjectPageAnim : public CPropertyPage {
   void Play();
   void LoadSkin();
   void Redraw();
+  // One entry per tag of the body, and one for a weapon drawn with the
+  // body's own placement where the body can have one; each names what it
+  // carries.
+  void FillTags();
+  CMD2Attachment* AttachmentOn(int tag) const;
+  void AttachModel();
+  void DetachModel();
+
+  // The tag of each entry of the tag list (-1: the body's own placement).
+  std::vector<int> entryTags;
 };

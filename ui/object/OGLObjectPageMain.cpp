@@ -18,8 +18,8 @@ constexpr DialogControlTemplate kControls[] = {
      WS_DISABLED | WS_GROUP},
     {DialogControlKind::RadioButton, IDC_OBJECT_DRAW_SHADED, "Shaded", 15, 79, 54, 10, true,
      WS_DISABLED},
-    {DialogControlKind::RadioButton, IDC_OBJECT_DRAW_WIREFRAME, "Wireframe", 15, 89, 54, 10,
-     true, WS_DISABLED},
+    {DialogControlKind::RadioButton, IDC_OBJECT_DRAW_WIREFRAME, "Wireframe", 15, 89, 54, 10, true,
+     WS_DISABLED},
 };
 constexpr DialogTemplate kTemplate = {IDD_OBJECT_GENERAL, "General", 224, 110, kControls};
 }  // namespace

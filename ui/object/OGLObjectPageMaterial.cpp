@@ -26,8 +26,7 @@ constexpr DialogControlTemplate kControls[] = {
     {DialogControlKind::PushButton, IDC_MATERIAL_EMISSION, "Pick", 170, 42, 47, 13, false,
      BS_OWNERDRAW},
     {DialogControlKind::Static, IDC_STATIC, "Shininess", 7, 59, 42, 11},
-    {DialogControlKind::Slider, IDC_MATERIAL_SHININESS, "", 53, 59, 121, 12, false,
-     TBS_AUTOTICKS},
+    {DialogControlKind::Slider, IDC_MATERIAL_SHININESS, "", 53, 59, 121, 12, false, TBS_AUTOTICKS},
     {DialogControlKind::Static, IDC_STATIC, "Transparency", 7, 73, 46, 11},
     {DialogControlKind::Slider, IDC_MATERIAL_TRANSPARENCY, "", 53, 73, 121, 12, false,
      TBS_AUTOTICKS},
@@ -69,7 +68,7 @@ float COGLObjectPageMaterial::PositionToAlpha(int position) {
 }
 
 QWidget* COGLObjectPageMaterial::CreateControl(const DialogControlTemplate& control,
-                                              QWidget* parent) {
+                                               QWidget* parent) {
   return CColorButton::CreateOwnerDrawn(control, parent);
 }
 

@@ -1,0 +1,100 @@
+// The Skin/Animation page's attachments: the body's tags with what each
+// carries, Attach Model... from the models beside it, Detach, Show Weapon.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <filesystem>
+
+#include "platform/ListBox.h"
+#include "scene/OGLMD2.h"
+#include "tests/support/MD2Builder.h"
+#include "tests/support/TagBuilder.h"
+#include "tests/ui/ObjectPageFixture.h"
+#include "ui/object/AttachModelDlg.h"
+#include "ui/object/OGLObjectPageAnim.h"
+
+namespace {
+
+lvxtest::Bytes Model(int frames) {
+  return lvxtest::TriangleModel()
+      .AddFrames("run", 1, frames - 1, {{}, {10, 0, 0, 0}, {0, 10, 0, 0}})
+      .Build();
+}
+
+class ObjectPageAttachTest : public lvxtest::ObjectPageTest<COGLObjectPageAnim> {
+ protected:
+  COGLMD2* ShowAssembled(const std::vector<std::pair<std::string, lvxtest::Bytes>>& files,
+                         const std::string& body) {
+    const std::string folder = lvxtest::TempPath("attach") + "/";
+    std::filesystem::create_directories(folder);
+    for (const auto& [name, bytes] : files) lvxtest::WriteWholeFile(folder + name, bytes);
+    auto* model = new COGLMD2();
+    model->LoadFromFile(folder + body);
+    EXPECT_TRUE(model->loaded);
+    model->Assemble(true);
+    return Show(model);
+  }
+  std::vector<std::string> Tags() const {
+    std::vector<std::string> texts;
+    auto* combo = page.GetDlgItem<CComboBox>(IDC_ANIM_TAG);
+    for (int i = 0; i < combo->GetCount(); ++i) texts.push_back(combo->GetLBText(i));
+    return texts;
+  }
+  // Clicks Attach Model... and picks the dialog's first model, noting what it offered.
+  void AttachFirstOffered() {
+    QTimer::singleShot(0, [this] {
+      auto* dialog = dynamic_cast<CAttachModelDlg*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* list = dynamic_cast<CListBox*>(dialog->GetDlgItem(IDC_ATTACH_MODEL_LIST));
+      for (int i = 0; i < list->GetCount(); ++i)
+        offered.push_back(list->item(i)->text().toStdString());
+      QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    Click(IDC_ANIM_ATTACH);
+  }
+  bool Enabled(int id) const { return page.GetDlgItem(id)->isEnabled(); }
+
+  std::vector<std::string> offered;
+};
+
+TEST_F(ObjectPageAttachTest, ListsTheTagsAttachesAWeaponToTheHandAndDetachesIt) {
+  const lvxtest::TagPlacement id = lvxtest::kIdentityTag;
+  COGLMD2* body = ShowAssembled(
+      {{"body.md2", Model(3)},
+       {"body.tag",
+        lvxtest::BuildTagFile({{"tag_head", {id, id, id}}, {"tag_rweapon", {id, id, id}}})},
+       {"head01.md2", Model(3)},
+       {"armour.md2", Model(1)},
+       {"w_rifle.md2", Model(1)}},
+      "body.md2");
+  EXPECT_EQ(Tags(), (std::vector<std::string>{"tag_head: head01", "tag_rweapon"}));
+  EXPECT_TRUE(Enabled(IDC_ANIM_DETACH));  // the head's entry is chosen first
+  EXPECT_FALSE(Enabled(IDC_ANIM_SHOW_WEAPON));
+
+  Choose(IDC_ANIM_TAG, 1);
+  EXPECT_FALSE(Enabled(IDC_ANIM_DETACH));
+  AttachFirstOffered();
+  EXPECT_EQ(offered, (std::vector<std::string>{"w_rifle.md2", "armour.md2", "head01.md2"}));
+  EXPECT_EQ(Tags(), (std::vector<std::string>{"tag_head: head01", "tag_rweapon: w_rifle"}));
+  ASSERT_EQ(body->attachments.size(), 2u);
+  EXPECT_EQ(body->attachments[1]->tag, 1);
+
+  Click(IDC_ANIM_DETACH);
+  EXPECT_EQ(Tags(), (std::vector<std::string>{"tag_head: head01", "tag_rweapon"}));
+  EXPECT_EQ(body->attachments.size(), 1u);
+}
+
+TEST_F(ObjectPageAttachTest, ShowWeaponHidesAndShowsAPlayersWeapon) {
+  COGLMD2* player = ShowAssembled({{"tris.md2", Model(3)}, {"weapon.md2", Model(3)}}, "tris.md2");
+  EXPECT_EQ(Tags(), std::vector<std::string>{"weapon: weapon"});
+  ASSERT_EQ(player->attachments.size(), 1u);
+  ASSERT_TRUE(Enabled(IDC_ANIM_SHOW_WEAPON));
+  EXPECT_TRUE(page.IsDlgButtonChecked(IDC_ANIM_SHOW_WEAPON));
+  Click(IDC_ANIM_SHOW_WEAPON);
+  EXPECT_FALSE(player->attachments[0]->shown);
+  Click(IDC_ANIM_SHOW_WEAPON);
+  EXPECT_TRUE(player->attachments[0]->shown);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "ui/object/AttachModelDlg.h"
+
+#include <algorithm>
+
+#include "assets/MD2Assembly.h"
+#include "platform/ListBox.h"
+#include "platform/MessageBox.h"
+
+namespace {
+constexpr DialogControlTemplate kControls[] = {
+    {DialogControlKind::ListBox, IDC_ATTACH_MODEL_LIST, "", 7, 7, 150, 81},
+    {DialogControlKind::DefPushButton, IDOK, "OK", 165, 7, 50, 14},
+    {DialogControlKind::PushButton, IDCANCEL, "Cancel", 165, 24, 50, 14},
+};
+constexpr DialogTemplate kTemplate = {IDD_ATTACH_MODEL, "Attach Model", 222, 95, kControls};
+
+std::string FileName(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+}  // namespace
+
+std::vector<std::string> ModelsForTag(std::vector<std::string> models, const std::string& tag) {
+  const bool head = tag == "tag_head";
+  const bool weapon = tag.empty() || tag.find("weapon") != std::string::npos;
+  const auto wanted = [&](const std::string& model) {
+    if (head) return FileNameStartsWith(model, "head");
+    return weapon && (FileNameStartsWith(model, "w_") || FileNameStartsWith(model, "weapon"));
+  };
+  std::stable_partition(models.begin(), models.end(), wanted);
+  return models;
+}
+
+CAttachModelDlg::CAttachModelDlg(std::vector<std::string> models, QWidget* parent)
+    : CDialog(kTemplate, parent), models(std::move(models)) {}
+
+CListBox* CAttachModelDlg::List() const {
+  return static_cast<CListBox*>(GetDlgItem(IDC_ATTACH_MODEL_LIST));
+}
+
+void CAttachModelDlg::OnInitDialog() {
+  CListBox* list = List();
+  for (std::size_t i = 0; i < models.size(); ++i)
+    list->SetItemData(list->AddString(FileName(models[i])), i);
+  if (!models.empty()) list->SetCurSel(0);
+  list->SetDoubleClickHandler([this] { OnOK(); });
+}
+
+void CAttachModelDlg::OnOK() {
+  const int selected = List()->GetCurSel();
+  if (selected < 0) return;
+  chosen = models[List()->GetItemData(selected)];
+  CDialog::OnOK();
+}
