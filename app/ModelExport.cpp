@@ -109,6 +109,16 @@ std::string PlainStem(const QFileInfo& file) {
   return stem;
 }
 
+// True when path is the file one of the model's skins was read from.
+bool IsSkinFile(const COGLMD2& model, const std::string& path) {
+  const QString target = QFileInfo(QString::fromStdString(path)).canonicalFilePath();
+  if (model.pakFile != nullptr || target.isEmpty()) return false;
+  for (const std::string& skin : model.skinFiles)
+    if (!skin.empty() && QFileInfo(QString::fromStdString(skin)).canonicalFilePath() == target)
+      return true;
+  return false;
+}
+
 std::string WriteReason(FileWrite result, const std::string& path, const std::string& reason) {
   const std::string why = reason.empty() ? std::string() : ": " + reason;
   if (result == FileWrite::OpenFailed) return "Cannot create " + path + why;
@@ -159,8 +169,15 @@ std::string ExportModelFile(COGLMD2& model, const std::string& path,
   } else {
     const std::string bin = stem + ".bin";
     parts.push_back({folder + "/" + bin, bytes(document.Buffer())});
-    for (const auto& [name, png] : document.ImageFiles())
-      parts.push_back({folder + "/" + name, bytes(png)});
+    for (const auto& [name, png] : document.ImageFiles()) {
+      // The picture written is the skin as drawn, perhaps resized: it must
+      // not take the place of the file it came from.
+      const std::string picture = folder + "/" + name;
+      if (IsSkinFile(model, picture))
+        return "Exporting to " + path + " would replace the model's skin " + picture +
+               "; choose another name.";
+      parts.push_back({picture, bytes(png)});
+    }
     json = document.GltfJson(bin);
   }
   parts.push_back({path, bytes(json)});

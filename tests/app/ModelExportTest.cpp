@@ -284,6 +284,14 @@ TEST(ModelExportTest, ATransparentSkinAndTheRatesOfAnAnimationListCarryOver) {
                                       {'w', 'a', 'l', 'k', ' ', '1', ' ', '4', ' ', '5', '\n'}));
   const GltfFile file = ExportFile(model, "listed.glb");
   EXPECT_EQ(file.json["materials"][0]["alphaMode"].toString(), "MASK");
+  // A .gltf beside the model under its skin's name would replace the skin.
+  const lvxtest::Bytes skinFile = lvxtest::ReadWholeFile((folder / "body.png").string());
+  const lvxtest::RunResult over =
+      Lumivex({"--export", Q(model), "--out", Q((folder / "body.gltf").string())});
+  EXPECT_EQ(over.status, 1);
+  EXPECT_NE(over.err.find("would replace the model's skin"), std::string::npos) << over.err;
+  EXPECT_EQ(lvxtest::ReadWholeFile((folder / "body.png").string()), skinFile);
+  EXPECT_FALSE(fs::exists(folder / "body.gltf"));
   ASSERT_EQ(file.Count("images"), 1);
   const QJsonObject view =
       file.json["bufferViews"][file.json["images"][0]["bufferView"].toInt()].toObject();
