@@ -84,6 +84,21 @@ std::vector<std::string> SiblingModels(const std::string& model, COGLPakFile* pa
   return siblings;
 }
 
+std::vector<std::string> OtherArchiveModels(const std::string& model, COGLPakFile& pak) {
+  std::vector<std::string> others;
+  const std::string folder = FolderPart(model);
+  for (std::int32_t i = 0; i < pak.entryCount; ++i) {
+    std::string name = pak.EntryName(pak.directory[i]);
+    if (LowerExtension(name) == ".md2" && FolderPart(name) != folder)
+      others.push_back(std::move(name));
+  }
+  std::sort(others.begin(), others.end(), [](const std::string& a, const std::string& b) {
+    const int folded = strcasecmp(a.c_str(), b.c_str());
+    return folded != 0 ? folded < 0 : a < b;
+  });
+  return others;
+}
+
 std::vector<CMD2AttachmentPlan> PlanMD2Attachments(const std::string& model, COGLPakFile* pak,
                                                    const CMD2Tags* tags, std::int32_t frameCount,
                                                    bool heads) {

@@ -20,6 +20,10 @@ std::optional<CMD2Tags> ReadMD2TagsBeside(const std::string& model, COGLPakFile*
 // by name without regard to case.
 std::vector<std::string> SiblingModels(const std::string& model, COGLPakFile* pak);
 
+// The .md2 entries of the archive outside the model's folder, by path
+// without regard to case (weapons of a game often lie in a folder of their own).
+std::vector<std::string> OtherArchiveModels(const std::string& model, COGLPakFile& pak);
+
 struct CMD2AttachmentPlan {
   std::string tag;    // empty: drawn with the body's own placement, as a player's weapon is
   std::string model;  // a path, or an entry of the body's archive

@@ -6,10 +6,12 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "assets/OGLPakFile.h"
 #include "platform/ListBox.h"
 #include "scene/OGLMD2.h"
 #include "tests/support/MD2Builder.h"
 #include "tests/support/TagBuilder.h"
+#include "tests/support/ZipBuilder.h"
 #include "tests/ui/ObjectPageFixture.h"
 #include "ui/object/AttachModelDlg.h"
 #include "ui/object/OGLObjectPageAnim.h"
@@ -60,23 +62,33 @@ class ObjectPageAttachTest : public lvxtest::ObjectPageTest<COGLObjectPageAnim> 
 
 TEST_F(ObjectPageAttachTest, ListsTheTagsAttachesAWeaponToTheHandAndDetachesIt) {
   const lvxtest::TagPlacement id = lvxtest::kIdentityTag;
-  COGLMD2* body = ShowAssembled(
-      {{"body.md2", Model(3)},
-       {"body.tag",
-        lvxtest::BuildTagFile({{"tag_head", {id, id, id}}, {"tag_rweapon", {id, id, id}}})},
-       {"head01.md2", Model(3)},
-       {"armour.md2", Model(1)},
-       {"w_rifle.md2", Model(1)}},
-      "body.md2");
+  const std::string archive = lvxtest::WriteTempFile(
+      "soldiers.pk3",
+      lvxtest::BuildZip(
+          {{"models/soldier/body.md2", Model(3)},
+           {"models/soldier/body.tag",
+            lvxtest::BuildTagFile({{"tag_head", {id, id, id}}, {"tag_rweapon", {id, id, id}}})},
+           {"models/soldier/head01.md2", Model(3)},
+           {"models/soldier/armour.md2", Model(1)},
+           {"models/weapons/rifle/rifle.md2", Model(1)}}));
+  ASSERT_TRUE(view.scene->LoadPakFile(archive));
+  COGLPakFile* pak = view.scene->pakFile.get();
+  auto* body = new COGLMD2();
+  body->LoadFromPak(pak, pak->FindEntry("models/soldier/body.md2"));
+  ASSERT_TRUE(body->loaded);
+  body->Assemble(true);
+  Show(body);
   EXPECT_EQ(Tags(), (std::vector<std::string>{"tag_head: head01", "tag_rweapon"}));
   EXPECT_TRUE(Enabled(IDC_ANIM_DETACH));  // the head's entry is chosen first
   EXPECT_FALSE(Enabled(IDC_ANIM_SHOW_WEAPON));
 
   Choose(IDC_ANIM_TAG, 1);
   EXPECT_FALSE(Enabled(IDC_ANIM_DETACH));
+  // Weapons first, wherever they lie in the archive; then the body's folder.
   AttachFirstOffered();
-  EXPECT_EQ(offered, (std::vector<std::string>{"w_rifle.md2", "armour.md2", "head01.md2"}));
-  EXPECT_EQ(Tags(), (std::vector<std::string>{"tag_head: head01", "tag_rweapon: w_rifle"}));
+  EXPECT_EQ(offered, (std::vector<std::string>{"models/weapons/rifle/rifle.md2", "armour.md2",
+                                               "head01.md2"}));
+  EXPECT_EQ(Tags(), (std::vector<std::string>{"tag_head: head01", "tag_rweapon: rifle"}));
   ASSERT_EQ(body->attachments.size(), 2u);
   EXPECT_EQ(body->attachments[1]->tag, 1);
 

@@ -25,14 +25,16 @@ std::vector<std::string> ModelsForTag(std::vector<std::string> models, const std
   const bool weapon = tag.empty() || tag.find("weapon") != std::string::npos;
   const auto wanted = [&](const std::string& model) {
     if (head) return FileNameStartsWith(model, "head");
-    return weapon && (FileNameStartsWith(model, "w_") || FileNameStartsWith(model, "weapon"));
+    return weapon && (FileNameStartsWith(model, "w_") || FileNameStartsWith(model, "weapon") ||
+                      model.find("/weapons/") != std::string::npos);
   };
   std::stable_partition(models.begin(), models.end(), wanted);
   return models;
 }
 
-CAttachModelDlg::CAttachModelDlg(std::vector<std::string> models, QWidget* parent)
-    : CDialog(kTemplate, parent), models(std::move(models)) {}
+CAttachModelDlg::CAttachModelDlg(std::vector<std::string> models, std::string folder,
+                                 QWidget* parent)
+    : CDialog(kTemplate, parent), models(std::move(models)), folder(std::move(folder)) {}
 
 CListBox* CAttachModelDlg::List() const {
   return static_cast<CListBox*>(GetDlgItem(IDC_ATTACH_MODEL_LIST));
@@ -41,7 +43,10 @@ CListBox* CAttachModelDlg::List() const {
 void CAttachModelDlg::OnInitDialog() {
   CListBox* list = List();
   for (std::size_t i = 0; i < models.size(); ++i)
-    list->SetItemData(list->AddString(FileName(models[i])), i);
+    list->SetItemData(
+        list->AddString(models[i].rfind(folder, 0) == 0 && !folder.empty() ? FileName(models[i])
+                                                                           : models[i]),
+        i);
   if (!models.empty()) list->SetCurSel(0);
   list->SetDoubleClickHandler([this] { OnOK(); });
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The "Attach Model" dialog: the models beside a body, in its folder or
-// archive, the likeliest first, to draw on one of its tags.
+// The "Attach Model" dialog: the models beside a body in its folder, then
+// the rest of its archive, the likeliest first, to draw on one of its tags.
 #include <string>
 #include <vector>
 
@@ -15,7 +15,8 @@ enum : int {
 
 class CAttachModelDlg : public CDialog {
  public:
-  explicit CAttachModelDlg(std::vector<std::string> models, QWidget* parent = nullptr);
+  // Models in folder show by file name, others by their whole path.
+  CAttachModelDlg(std::vector<std::string> models, std::string folder, QWidget* parent = nullptr);
 
   // The model chosen on OK; empty before, or after Cancel.
   const std::string& Chosen() const { return chosen; }
@@ -28,6 +29,7 @@ class CAttachModelDlg : public CDialog {
   CListBox* List() const;
 
   std::vector<std::string> models;
+  std::string folder;
   std::string chosen;
 };
 

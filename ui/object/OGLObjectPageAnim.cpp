@@ -254,8 +254,14 @@ void COGLObjectPageAnim::AttachModel() {
   if (entry < 0 || object->parent != nullptr) return;
   const int tag = entryTags[static_cast<std::size_t>(entry)];
   const std::string tagName = tag >= 0 ? object->tags->names[static_cast<std::size_t>(tag)] : "";
-  CAttachModelDlg dialog(ModelsForTag(SiblingModels(object->Source(), object->pakFile), tagName),
-                         GetSafeHwnd());
+  std::vector<std::string> models = SiblingModels(object->Source(), object->pakFile);
+  if (object->pakFile != nullptr) {
+    const std::vector<std::string> others = OtherArchiveModels(object->Source(), *object->pakFile);
+    models.insert(models.end(), others.begin(), others.end());
+  }
+  const std::string& source = object->Source();
+  CAttachModelDlg dialog(ModelsForTag(std::move(models), tagName),
+                         source.substr(0, source.find_last_of("/\\") + 1), GetSafeHwnd());
   if (dialog.DoModal() != IDOK || dialog.Chosen().empty()) return;
   std::unique_ptr<COGLMD2> child;
   {
