@@ -90,6 +90,10 @@ COGLObject* CAppHub::RunObjectTypeDialog(COGLView* target) {
   return dialog.TakeResult().release();
 }
 
+void CAppHub::ShowStatusMessage(const std::string& text) {
+  if (frame) frame->SetPaneText(0, text);
+}
+
 void CAppHub::SetStatusReadout(const std::string& text) {
   if (frame) frame->SetStatusReadout(text);
 }

@@ -31,6 +31,7 @@ class CAppHub : public CHub {
   COGLLight* RunLightTypeDialog(COGLView* target) override;
   COGLObject* RunObjectTypeDialog(COGLView* target) override;
   void SetStatusReadout(const std::string& text) override;
+  void ShowStatusMessage(const std::string& text) override;
   void ShowAxisButtonImages() override;
   void ShowScreenButtonImages() override;
 

@@ -3,8 +3,10 @@
 #include <QString>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "core/DebugLog.h"
+#include "platform/LoadFailure.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -33,6 +35,12 @@ std::string ConsoleLine(const std::string& path, const std::string& entry,
 }
 
 namespace {
+bool IsSameFile(const std::string& given, const std::string& named) {
+  if (given.empty()) return false;
+  return std::filesystem::absolute(given).lexically_normal() ==
+         std::filesystem::path(named).lexically_normal();
+}
+
 // The job's notes go with its messages, not into the window's log.
 void PrintDebugLine(const std::string& text) {
   std::fprintf(stderr, "%s\n", ConsoleLine({}, {}, text).c_str());
@@ -46,10 +54,12 @@ CConsoleMessages::CConsoleMessages() {
     Say(text);
     return (type & 0xF) == MB_YESNO ? IDNO : IDOK;
   });
+  SetLoadFailureSink([this](const CLoadFailure& failure) { Say(failure); });
 }
 
 CConsoleMessages::~CConsoleMessages() {
   RedirectDebugLog(nullptr);
+  SetLoadFailureSink({});
   SetMessageSink({});
   qInstallMessageHandler(nullptr);
 }
@@ -63,4 +73,21 @@ void CConsoleMessages::SetSubject(const std::string& newPath, const std::string&
 void CConsoleMessages::Say(const std::string& text) {
   if (first.empty()) first = OneLine(text);
   std::fprintf(stderr, "%s\n", ConsoleLine(path, entry, text).c_str());
+}
+
+void CConsoleMessages::Say(const CLoadFailure& failure) {
+  const std::string text =
+      failure.reason.empty() ? failure.text : failure.text + ": " + failure.reason;
+  if (first.empty()) first = OneLine(text);
+  // A text that names its file needs no file before it; a failure of the
+  // subject itself is named as the command line named it.
+  std::string line;
+  if (failure.textNamesFile) {
+    line = ConsoleLine({}, {}, text);
+  } else if (failure.path.empty() || IsSameFile(path, failure.path)) {
+    line = ConsoleLine(path, failure.entry.empty() ? entry : failure.entry, text);
+  } else {
+    line = ConsoleLine(failure.path, failure.entry, text);
+  }
+  std::fprintf(stderr, "%s\n", line.c_str());
 }

@@ -4,6 +4,8 @@
 // of Qt's own notes only the critical ones.
 #include <string>
 
+struct CLoadFailure;
+
 class CConsoleMessages {
  public:
   CConsoleMessages();
@@ -18,6 +20,8 @@ class CConsoleMessages {
   const std::string& FirstMessage() const { return first; }
   // Prints text about the subject as the loaders' messages are printed.
   void Say(const std::string& text);
+  // Prints a loader's failure about the file it names, or else the subject.
+  void Say(const CLoadFailure& failure);
 
  private:
   std::string path, entry, first;

@@ -38,8 +38,14 @@ struct CArchiveFacts {
     std::string folder;
     std::string entry;
   };
+  struct Skipped {
+    std::string name;
+    std::string reason;
+  };
   long entries = 0;
   std::vector<Folder> folders;
+  // Entries of the archive's directory that no reader sees, and why.
+  std::vector<Skipped> skipped;
 };
 
 struct CPictureFacts {

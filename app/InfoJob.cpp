@@ -20,7 +20,9 @@
 #include "assets/PakTree.h"
 #include "assets/SkinLookup.h"
 #include "core/FileExtension.h"
+#include "platform/LoadFailure.h"
 #include "platform/MessageBox.h"
+#include "platform/OutsideFile.h"
 
 namespace {
 
@@ -68,9 +70,7 @@ CModelFacts ModelFacts(const CMD2File& model, const std::string& path, COGLPakFi
 }
 
 // The reader's refusal goes out as the loaders' messages do.
-void SayRefusal(const CMD2File& model) {
-  if (!model.Error().empty()) AfxMessageBox(model.Error());
-}
+void SayRefusal(const CMD2File& model) { ReportLoadFailure(model.Failure()); }
 
 void ReadModel(const std::string& given, CFileFacts& file) {
   // The model is named after its folder, which a relative path may not show.
@@ -109,6 +109,7 @@ void ReadArchive(const std::string& path, CFileFacts& file) {
         }
       };
   walk(folders.TopLevel(), "");
+  for (auto& [name, reason] : pak.SkippedEntries()) facts.skipped.push_back({name, reason});
   file.facts = std::move(facts);
 }
 
@@ -128,9 +129,9 @@ CFileFacts ReadFile(const std::string& path, const CPictureReaders* pictures,
   CFileFacts file{path, {}, {}, {}};
   messages.SetSubject(path);
   const std::string extension = LowerExtension(path);
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error))
-    AfxMessageBox("Error opening file");
+  CLoadFailure failure;
+  if (!IsOutsideFileReadable(path, failure))
+    ReportLoadFailure(failure);
   else if (extension == ".md2")
     ReadModel(path, file);
   else if (extension == ".pak" || extension == ".pk3")

@@ -52,6 +52,10 @@ struct CJsonWriter {
     for (const auto& folder : archive.folders)
       folders.append(QJsonObject{{"folder", Text(folder.folder)}, {"entry", Text(folder.entry)}});
     object["folders"] = folders;
+    QJsonArray skipped;
+    for (const auto& entry : archive.skipped)
+      skipped.append(QJsonObject{{"name", Text(entry.name)}, {"reason", Text(entry.reason)}});
+    object["skipped"] = skipped;
   }
   void operator()(const CPictureFacts& picture) const {
     object["type"] = "picture";

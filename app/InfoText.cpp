@@ -28,6 +28,8 @@ struct CTextWriter {
     out << "entries: " << archive.entries << "\n";
     for (const auto& folder : archive.folders)
       out << "folder: " << folder.folder << " " << folder.entry << "\n";
+    for (const auto& entry : archive.skipped)
+      out << "skipped: " << entry.name << " (" << entry.reason << ")\n";
   }
   void operator()(const CPictureFacts& picture) const {
     out << "type: picture\n";

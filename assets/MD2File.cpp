@@ -7,10 +7,13 @@
 #include <new>
 
 #include "assets/OGLPakFile.h"
+#include "platform/OutsideFile.h"
 
 namespace {
 
 constexpr const char* kNotAModel = "Not a valid MD2 File";
+constexpr const char* kTooLarge = "The model is larger than 64 MB";
+static_assert(kMaxFileBytes == std::int64_t{64} << 20, "the message names the limit");
 
 bool ReadAt(std::FILE* file, std::int64_t position, void* buffer, std::size_t size) {
   if (size == 0) return true;
@@ -37,38 +40,54 @@ std::string_view FieldText(const std::uint8_t* field, std::size_t size) {
 
 bool CMD2File::ReadFromPath(const std::string& path) {
   if (path.empty()) return Refuse("Invalid filename.", true);
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return Refuse("Error opening file", true);
+  CLoadFailure opening;
+  std::FILE* file = OpenOutsideFile(path, opening);
+  if (file == nullptr) return Refuse(std::move(opening), true);
   const bool read = ReadFromFile(file, 0, FileSize(file));
   std::fclose(file);
+  if (!read) failure.path = path;
   return read;
 }
 
 bool CMD2File::ReadFromPak(COGLPakFile& pak, const PakEntry& entry) {
   std::FILE* handle = pak.AcquireFile();
-  if (handle == nullptr) return Refuse(std::string(), true);
+  if (handle == nullptr) return Refuse(pak.LastFailure(), true);
   // An entry reaching past the archive cannot hold the model it claims.
-  const bool read = pak.IsEntryInside(entry) ? ReadFromFile(handle, entry.filePos, entry.fileLen)
-                                             : Refuse(kNotAModel);
+  bool read = pak.IsEntryInside(entry) ? ReadFromFile(handle, entry.filePos, entry.fileLen)
+                                       : Refuse(kNotAModel);
+  // A read that fails for want of bytes says why the archive gave none.
+  if (!read && readFailed && !pak.LastFailure().IsEmpty()) read = Refuse(pak.LastFailure(), true);
   pak.ReleaseFile(handle);
+  if (!read && failure.path.empty()) {
+    failure.path = pak.path;
+    failure.entry = pak.EntryName(entry);
+  }
   return read;
 }
 
 bool CMD2File::ReadFromFile(std::FILE* file, std::int64_t base, std::int64_t modelSize) {
   std::uint8_t headerBytes[kMD2HeaderSize];
-  if (modelSize < kMD2HeaderSize || !ReadAt(file, base, headerBytes, sizeof headerBytes))
-    return Refuse(kNotAModel);
+  if (modelSize < kMD2HeaderSize) return Refuse(kNotAModel);
+  if (!ReadAt(file, base, headerBytes, sizeof headerBytes)) {
+    Refuse(kNotAModel);
+    readFailed = true;
+    return false;
+  }
   // The header is checked before the rest is read, so a file that is no
   // model never costs a buffer of its size.
   const MD2Header claimed = DecodeMD2Header(headerBytes);
   if (!HasMD2Identity(claimed) || !IsMD2LayoutInside(claimed, modelSize)) return Refuse(kNotAModel);
+  if (modelSize > kMaxFileBytes) return Refuse(kTooLarge);
   std::shared_ptr<std::uint8_t> data(new (std::nothrow) std::uint8_t[modelSize],
                                      std::default_delete<std::uint8_t[]>());
   if (!data) return Refuse("Out of memory");
   std::memcpy(data.get(), headerBytes, sizeof headerBytes);
   if (!ReadAt(file, base + kMD2HeaderSize, data.get() + kMD2HeaderSize,
-              static_cast<std::size_t>(modelSize - kMD2HeaderSize)))
-    return Refuse(kNotAModel);
+              static_cast<std::size_t>(modelSize - kMD2HeaderSize))) {
+    Refuse(kNotAModel);
+    readFailed = true;
+    return false;
+  }
   return Adopt(std::move(data), modelSize);
 }
 
@@ -88,6 +107,8 @@ bool CMD2File::Adopt(std::shared_ptr<const std::uint8_t> data, std::int64_t mode
   const std::uint8_t* model = data.get();
   const MD2Header read = DecodeMD2Header(model);
   if (!HasMD2Identity(read) || !IsMD2LayoutInside(read, modelSize)) return Refuse(kNotAModel);
+  // A frame that cannot be placed would vanish when its animation reaches it.
+  if (!AreMD2FramesFinite(model + read.frameOffset, read)) return Refuse(kNotAModel);
 
   // Drawn from the GL commands when they pass the checks and hold a strip or
   // fan; else from the triangle list, which must pass them. Many real models
@@ -125,14 +146,19 @@ bool CMD2File::Adopt(std::shared_ptr<const std::uint8_t> data, std::int64_t mode
   commandCount = commandsValid ? read.glCommandCount : 0;
   commandCopy = std::move(copy);
   corners = std::move(triangleCorners);
-  error.clear();
+  failure = CLoadFailure{};
   sourceFailed = false;
+  readFailed = false;
   return true;
 }
 
 bool CMD2File::Refuse(std::string why, bool source) {
+  return Refuse(CLoadFailure{std::move(why), {}, {}, {}}, source);
+}
+
+bool CMD2File::Refuse(CLoadFailure why, bool source) {
   Clear();
-  error = std::move(why);
+  failure = std::move(why);
   sourceFailed = source;
   return false;
 }
@@ -144,8 +170,9 @@ void CMD2File::Clear() {
   commandCount = 0;
   commandCopy.clear();
   corners.clear();
-  error.clear();
+  failure = CLoadFailure{};
   sourceFailed = false;
+  readFailed = false;
 }
 
 const std::int32_t* CMD2File::Commands() const {

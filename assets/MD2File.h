@@ -11,16 +11,17 @@
 #include <vector>
 
 #include "assets/MD2Format.h"
+#include "platform/LoadFailure.h"
 
 class COGLPakFile;
 struct PakEntry;
 
 class CMD2File {
  public:
-  // Each read returns false, with nothing kept and Error() naming the reason,
-  // when the bytes cannot be had or are not a model that can be shown.
+  // Each read returns false, with nothing kept and Failure() naming the
+  // reason and the file, when the bytes cannot be had or are not a model
+  // that can be shown.
   bool ReadFromPath(const std::string& path);
-  // When the archive's file cannot be had, Error() is empty: no message.
   bool ReadFromPak(COGLPakFile& pak, const PakEntry& entry);
   // The model of modelSize bytes that starts at base in file.
   bool ReadFromFile(std::FILE* file, std::int64_t base, std::int64_t modelSize);
@@ -30,7 +31,9 @@ class CMD2File {
   bool ReadFromMemory(std::shared_ptr<const std::vector<std::uint8_t>> bytes);
   void Clear();
 
-  const std::string& Error() const { return error; }
+  const CLoadFailure& Failure() const { return failure; }
+  // The failure's own text, without the file.
+  const std::string& Error() const { return failure.text; }
   // True after a refusal because the file or archive could not be had at all,
   // rather than because of what its bytes hold.
   bool SourceFailed() const { return sourceFailed; }
@@ -70,6 +73,7 @@ class CMD2File {
 
  private:
   bool Refuse(std::string why, bool source = false);
+  bool Refuse(CLoadFailure why, bool source);
   // Checks the header and lists of the size bytes at data and keeps them.
   bool Adopt(std::shared_ptr<const std::uint8_t> data, std::int64_t size);
 
@@ -81,6 +85,8 @@ class CMD2File {
   std::int32_t commandCount = 0;
   std::vector<std::int32_t> commandCopy;
   std::vector<MD2Corner> corners;
-  std::string error;
+  CLoadFailure failure;
   bool sourceFailed = false;
+  // Set when the bytes a header promised could not be read.
+  bool readFailed = false;
 };

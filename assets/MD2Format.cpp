@@ -1,6 +1,7 @@
 #include "assets/MD2Format.h"
 
 #include <bit>
+#include <cmath>
 
 static_assert(std::endian::native == std::endian::little,
               "MD2 data is little-endian and is used in place");
@@ -38,6 +39,16 @@ bool IsMD2LayoutInside(const MD2Header& header, std::int64_t modelSize) {
     return false;
   return IsInside(header.frameOffset, std::int64_t{header.frameSize} * header.frameCount,
                   modelSize);
+}
+
+bool AreMD2FramesFinite(const std::uint8_t* frames, const MD2Header& header) {
+  for (std::int64_t i = 0; i < header.frameCount; ++i) {
+    float values[6];
+    std::memcpy(values, frames + i * header.frameSize, sizeof values);
+    for (const float value : values)
+      if (!std::isfinite(value)) return false;
+  }
+  return true;
 }
 
 bool IsMD2CommandListInside(const MD2Header& header, std::int64_t modelSize) {

@@ -83,6 +83,11 @@ bool HasMD2Identity(const MD2Header& header);
 // because a model needs only one of them.
 bool IsMD2LayoutInside(const MD2Header& header, std::int64_t modelSize);
 
+// True when every frame's scale and translation are finite numbers; the
+// frames (frameCount of them, frameSize bytes apart) must lie inside the
+// bytes at frames.
+bool AreMD2FramesFinite(const std::uint8_t* frames, const MD2Header& header);
+
 // True when the GL command words lie inside the model.
 bool IsMD2CommandListInside(const MD2Header& header, std::int64_t modelSize);
 

@@ -42,12 +42,17 @@ bool COGLPakFile::Open(const std::string& filePath) {
     AfxMessageBox("Invalid filename.");
     return false;
   }
-  std::FILE* file = std::fopen(filePath.c_str(), "rb");
+  CLoadFailure failure;
+  std::FILE* file = OpenOutsideFile(filePath, failure);
   if (file == nullptr) {
-    AfxMessageBox("Error opening file");
+    ReportLoadFailure(failure);
     return false;
   }
+  std::string why;
+  CFileStamp opened;
+  if (!StampOfFile(filePath, opened, why)) opened = CFileStamp{};
   path = filePath;
+  stamp = opened;
   if (LowerExtension(filePath) == ".pk3") {
     std::fclose(file);  // libzip opens it itself
     return OpenZip();
@@ -56,8 +61,8 @@ bool COGLPakFile::Open(const std::string& filePath) {
 }
 
 bool COGLPakFile::OpenPak(std::FILE* file) {
-  const auto reject = [file] {
-    AfxMessageBox("Not a valid Quake2 Pak file.");
+  const auto reject = [this, file] {
+    ReportLoadFailure({"Not a valid Quake2 Pak file.", path, {}, {}});
     std::fclose(file);
     return false;
   };
@@ -92,9 +97,11 @@ bool COGLPakFile::OpenZip() {
   std::unique_ptr<CZipArchive> opened = CZipArchive::Open(path, why, readerFailed);
   if (opened == nullptr) {
     // When the reader fails the archive may be sound: say so rather than call it broken.
-    AfxMessageBox(
-        (readerFailed ? "Cannot read pk3 (zip) archives: " : "Not a valid pk3 (zip) archive: ") +
-        why);
+    ReportLoadFailure(
+        {readerFailed ? "Cannot read pk3 (zip) archives" : "Not a valid pk3 (zip) archive",
+         path,
+         {},
+         why});
     return false;
   }
   const std::vector<PakEntry>& entries = opened->Entries();
@@ -139,9 +146,50 @@ std::FILE* COGLPakFile::AcquireFile() {
     ++fileRefs;
     return sharedFile;
   }
-  sharedFile = zipArchive ? zipArchive->OpenStream() : std::fopen(path.c_str(), "rb");
-  fileRefs = 1;
+  accessFailure = CLoadFailure{};
+  if (!IsUnchanged()) return nullptr;
+  if (zipArchive) {
+    sharedFile = zipArchive->OpenStream();
+    if (sharedFile == nullptr) accessFailure = {"Out of memory", path, {}, {}};
+  } else {
+    CLoadFailure opening;
+    sharedFile = OpenOutsideFile(path, opening);
+    if (sharedFile == nullptr)
+      accessFailure = {
+          "The archive " + path + " can no longer be read", path, {}, opening.reason, true};
+  }
+  fileRefs = sharedFile != nullptr ? 1 : 0;
   return sharedFile;
+}
+
+bool COGLPakFile::IsUnchanged() {
+  // The directory read at open tells where entries were then: a file cut
+  // short or rewritten since would hand out other bytes under their names.
+  CFileStamp now;
+  std::string why;
+  if (!StampOfFile(path, now, why)) {
+    accessFailure = {"The archive " + path + " can no longer be read", path, {}, why, true};
+    return false;
+  }
+  if (now.size != stamp.size || now.modified != stamp.modified) {
+    accessFailure = {
+        "The archive " + path + " has changed since it was opened", path, {}, {}, true};
+    return false;
+  }
+  return true;
+}
+
+CLoadFailure COGLPakFile::LastFailure() const {
+  if (!accessFailure.IsEmpty() || !zipArchive) return accessFailure;
+  return zipArchive->ReadFailure();
+}
+
+std::vector<std::pair<std::string, std::string>> COGLPakFile::SkippedEntries() const {
+  std::vector<std::pair<std::string, std::string>> skipped;
+  if (zipArchive)
+    for (const CZipArchive::Skipped& entry : zipArchive->SkippedEntries())
+      skipped.emplace_back(entry.name, entry.reason);
+  return skipped;
 }
 
 void COGLPakFile::ReleaseFile(std::FILE* /*file*/) {

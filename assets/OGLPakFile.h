@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/LoadFailure.h"
+#include "platform/OutsideFile.h"
+
 class CPakTree;
 class CTreeCtrl;
 class CZipArchive;
@@ -32,8 +35,16 @@ class COGLPakFile {
   bool Open(const std::string& path);
   // First entry whose name equals name exactly (case-sensitive), or null.
   PakEntry* FindEntry(const std::string& name);
+  // The archive's handle, shared while it is held; null, with LastFailure()
+  // saying why, when the archive was deleted, changed or cannot be opened
+  // since it was opened.
   std::FILE* AcquireFile();
   void ReleaseFile(std::FILE* file);
+  // Why the last AcquireFile gave no handle, or why the last read of a zip
+  // entry through the handle failed; empty otherwise.
+  CLoadFailure LastFailure() const;
+  // The zip entries left out at open, as (name, reason); none for a pak.
+  std::vector<std::pair<std::string, std::string>> SkippedEntries() const;
   // Fills the tree widget with the model folders (ui/OGLPakFileTree.cpp: it
   // belongs to the widgets, which the readers never need).
   void BuildTree(CTreeCtrl* tree);
@@ -57,6 +68,9 @@ class COGLPakFile {
  private:
   bool OpenPak(std::FILE* file);
   bool OpenZip();
+  // False, with accessFailure filled in, when the file at path is no longer
+  // the one that was opened.
+  bool IsUnchanged();
   // Takes over a directory that was read whole, in place of the one before,
   // which nothing may read afterwards: not the old zip's names, nor a tree
   // built from it.
@@ -66,6 +80,8 @@ class COGLPakFile {
 
   // A zip archive's entries are read through it, inflated; null for a pak.
   std::unique_ptr<CZipArchive> zipArchive;
+  CFileStamp stamp;  // of the file when it was opened
+  CLoadFailure accessFailure;
   // Held weakly by the tree BuildTree fills, which can outlive the archive:
   // its folders name their model files only while the archive is there.
   std::shared_ptr<const COGLPakFile*> self = std::make_shared<const COGLPakFile*>(this);

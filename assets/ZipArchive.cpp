@@ -19,10 +19,6 @@ namespace {
 constexpr std::uint64_t kMostDeflateRatio = 1032;
 constexpr std::size_t kNameBytes = sizeof(PakEntry::name);
 
-void NoteSkipped(const char* name, const char* why) {
-  WriteDebugLog(std::string("pk3: entry \"") + name + "\" left out: " + why + "\n");
-}
-
 // Why a name cannot stand for a file of the archive, or null when it can.
 // Readers never write entries out, but a name that climbs out of the archive,
 // starts at the root or uses another separator would mean something else to
@@ -150,11 +146,16 @@ std::unique_ptr<CZipArchive> CZipArchive::Open(const std::string& path, std::str
     readerFailed = code == ZIP_ER_MEMORY || code == ZIP_ER_INTERNAL;
     return nullptr;
   }
-  std::unique_ptr<CZipArchive> result(new CZipArchive(opened));
+  std::unique_ptr<CZipArchive> result(new CZipArchive(opened, path));
   std::error_code error;
   const std::uintmax_t bytes = std::filesystem::file_size(path, error);
   result->List(error ? 0 : bytes);
   return result;
+}
+
+void CZipArchive::NoteSkipped(const char* name, const char* why) {
+  WriteDebugLog(std::string("pk3: entry \"") + name + "\" left out: " + why + "\n");
+  skipped.push_back({name, why});
 }
 
 void CZipArchive::List(std::uint64_t archiveBytes) {
@@ -200,10 +201,11 @@ std::FILE* CZipArchive::OpenStream() {
 }
 
 bool CZipArchive::ReadEntry(std::size_t i, std::vector<std::uint8_t>& bytes) {
+  readFailure = CLoadFailure{};
   if (i >= entries.size()) return false;
   const auto stated = static_cast<std::size_t>(entries[i].fileLen);
   zip_file_t* file = zip_fopen_index(archive, zipIndex[i], 0);
-  if (file == nullptr) return false;
+  if (file == nullptr) return FailRead(i, zip_get_error(archive));
   // The buffer grows with the bytes that really come, so a size that lies
   // costs nothing; reading stops at the stated size, however far the stream
   // would expand.
@@ -221,9 +223,40 @@ bool CZipArchive::ReadEntry(std::size_t i, std::vector<std::uint8_t>& bytes) {
       }
       bytes.resize(got + static_cast<std::size_t>(n));
     }
+    // libzip compares the checksum only when the reader reaches the end.
+    std::uint8_t beyond;
+    const zip_int64_t extra = complete ? zip_fread(file, &beyond, 1) : 0;
+    if (extra < 0) complete = false;
+    if (extra > 0) {
+      zip_fclose(file);
+      readFailure = Damaged(i, "size");
+      return false;
+    }
   } catch (const std::bad_alloc&) {
-    complete = false;
+    zip_fclose(file);
+    readFailure = CLoadFailure{"Out of memory", path, names[i], {}};
+    return false;
   }
+  if (!complete) FailRead(i, zip_file_get_error(file));
   zip_fclose(file);
   return complete;
+}
+
+CLoadFailure CZipArchive::Damaged(std::size_t i, const char* what) const {
+  return {names[i] + " in " + path + " is damaged (" + what + ")", path, names[i], {}, true};
+}
+
+bool CZipArchive::FailRead(std::size_t i, zip_error_t* error) {
+  const int code = zip_error_code_zip(error);
+  if (code == ZIP_ER_CRC) {
+    readFailure = Damaged(i, "checksum");
+  } else if (code == ZIP_ER_ZLIB || code == ZIP_ER_COMPRESSED_DATA) {
+    readFailure = Damaged(i, "compressed data");
+  } else {
+    // A stream that just ends sets no error.
+    readFailure =
+        CLoadFailure{"The archive " + path + " can no longer be read", path, names[i],
+                     code == ZIP_ER_OK ? "the entry ends early" : zip_error_strerror(error), true};
+  }
+  return false;
 }

@@ -9,13 +9,22 @@
 #include <vector>
 
 #include "assets/OGLPakFile.h"
+#include "platform/LoadFailure.h"
+#include "platform/OutsideFile.h"
 
 struct zip;
+struct zip_error;
 
 class CZipArchive {
  public:
   // Largest entry read into memory; larger claims are skipped at open.
-  static constexpr std::int64_t kMaxEntryBytes = std::int64_t{64} << 20;
+  static constexpr std::int64_t kMaxEntryBytes = kMaxFileBytes;
+
+  // An entry of the archive's directory that readers never see.
+  struct Skipped {
+    std::string name;
+    std::string reason;
+  };
 
   ~CZipArchive();
   CZipArchive(const CZipArchive&) = delete;
@@ -37,17 +46,31 @@ class CZipArchive {
   // A read-only stream over the flat run, released with std::fclose; null
   // when none can be made.
   std::FILE* OpenStream();
-  // The uncompressed bytes of entry i, exactly its fileLen of them; false
-  // when the archive cannot give that many.
+  // The entries left out at open, in the directory's order.
+  const std::vector<Skipped>& SkippedEntries() const { return skipped; }
+  // The uncompressed bytes of entry i, exactly its fileLen of them, with the
+  // entry's checksum confirmed; false when the archive cannot give them, with
+  // the reason kept for ReadFailure.
   bool ReadEntry(std::size_t i, std::vector<std::uint8_t>& bytes);
+  // Why the last failed ReadEntry failed: a damaged entry, or an archive that
+  // can no longer be read. Empty after a read that worked.
+  const CLoadFailure& ReadFailure() const { return readFailure; }
 
  private:
-  explicit CZipArchive(zip* archive) : archive(archive) {}
+  CZipArchive(zip* archive, std::string path) : archive(archive), path(std::move(path)) {}
   void List(std::uint64_t archiveBytes);
+  void NoteSkipped(const char* name, const char* why);
+  // Entry i holds other bytes than its record says (what: "checksum", "size").
+  CLoadFailure Damaged(std::size_t i, const char* what) const;
+  // Keeps why entry i could not be read; false.
+  bool FailRead(std::size_t i, zip_error* error);
 
   zip* archive;
+  std::string path;
   std::vector<PakEntry> entries;
   std::vector<std::string> names;
   std::vector<std::uint64_t> zipIndex;  // the libzip index of each entry
   std::int64_t size = 0;
+  std::vector<Skipped> skipped;
+  CLoadFailure readFailure;
 };

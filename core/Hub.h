@@ -39,6 +39,8 @@ class CHub {
   // The main frame's status bar read-out pane and the images of its three
   // axis buttons.
   virtual void SetStatusReadout(const std::string& text) { (void)text; }
+  // A message in the status bar's message pane, until the next prompt.
+  virtual void ShowStatusMessage(const std::string& text) { (void)text; }
   virtual void ShowAxisButtonImages() {}
   virtual void ShowScreenButtonImages() {}
   // Opens context menu 145 or 146 at a screen point, owned by the main frame,

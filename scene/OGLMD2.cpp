@@ -12,6 +12,7 @@
 #include "core/GLDiagnostics.h"
 #include "core/Hub.h"
 #include "platform/GL.h"
+#include "platform/LoadFailure.h"
 #include "platform/MessageBox.h"
 #include "scene/MD2EdgeArrays.h"
 
@@ -112,7 +113,7 @@ void COGLMD2::LoadFromFile(const std::string& path) {
   CMD2File read;
   const bool readOk = read.ReadFromPath(path);
   if (read.SourceFailed()) {
-    AfxMessageBox(read.Error());
+    ReportLoadFailure(read.Failure());
     return;
   }
   folder = FolderOf(path);
@@ -127,7 +128,10 @@ void COGLMD2::LoadFromPak(COGLPakFile* pak, PakEntry* entry) {
   entryName = pak->EntryName(*entry);
   CMD2File read;
   const bool readOk = read.ReadFromPak(*pak, *entry);
-  if (read.SourceFailed()) return;
+  if (read.SourceFailed()) {
+    ReportLoadFailure(read.Failure());
+    return;
+  }
   loaded = Adopt(read, readOk);
   SetNameFromPath(entryName);
 }
@@ -146,7 +150,7 @@ bool COGLMD2::ReadFromMemory(std::shared_ptr<const std::vector<std::uint8_t>> by
 
 bool COGLMD2::Adopt(CMD2File& read, bool readOk, bool skinsHavePlace) {
   if (!readOk) {
-    AfxMessageBox(read.Error());
+    ReportLoadFailure(read.Failure());
     return false;
   }
   FreeData();

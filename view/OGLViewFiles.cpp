@@ -1,7 +1,9 @@
 // The view's file routing: models and archives opened by the user.
 #include <filesystem>
 #include <functional>
+#include <string>
 
+#include "assets/OGLPakFile.h"
 #include "core/FileExtension.h"
 #include "core/Hub.h"
 #include "platform/MessageBox.h"
@@ -21,6 +23,11 @@ void COGLView::OpenFile(const std::string& path) {
     if (!opened) return;
     Hub().AddToRecentFileList(path);
     Hub().ShowPakTree();
+    // The log names each entry and why; the user should know to look.
+    if (const std::size_t skipped = scene->pakFile->SkippedEntries().size(); skipped > 0)
+      Hub().ShowStatusMessage(skipped == 1 ? "1 entry was left out; see the log"
+                                           : std::to_string(skipped) +
+                                                 " entries were left out; see the log");
   } else {
     // Named on the command line or chosen under "All Files": say why it is
     // left out rather than skip it in silence.

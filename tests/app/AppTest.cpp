@@ -12,6 +12,7 @@
 #include "app/OGLApp.h"
 #include "assets/OGLPakFile.h"
 #include "platform/Profile.h"
+#include "platform/StatusBar.h"
 #include "scene/OGLMD2.h"
 #include "scene/OGLScene.h"
 #include "tests/support/AppStart.h"
@@ -146,11 +147,22 @@ TEST_F(AppTest, TheProgramSleepsWhileNothingChangesAndWakesWhileAModelPlays) {
   EXPECT_LE(passesOver(1000), 1);
 }
 
+TEST_F(AppTest, AnArchiveWithEntriesLeftOutSaysSoInTheStatusBar) {
+  const std::string pk3 = lvxtest::WriteTempFile(
+      "left-out.pk3", lvxtest::BuildZip({{"models/a/tris.md2", lvxtest::TriangleModel().Build()},
+                                         {"../up.md2", {1}},
+                                         {"/abs.md2", {2}}}));
+  auto app = Start({pk3});
+  EXPECT_EQ(app->ActiveView()->scene->pakFile->entryCount, 1);
+  EXPECT_EQ(app->MainFrame()->StatusBar().GetPaneText(0), "2 entries were left out; see the log");
+  EXPECT_NE(lvxtest::ReadDebugLog().find("\"../up.md2\" left out"), std::string::npos);
+}
+
 TEST_F(AppTest, AFailedModelAddsNothingAndStaysOutOfTheRecentList) {
   const std::string broken = lvxtest::WriteTempFile("broken.md2", {'I', 'D', 'P', '2'});
   auto app = Start({broken});
   EXPECT_TRUE(app->ActiveView()->scene->objects.empty());
-  EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{"Not a valid MD2 File"});
+  EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{"Not a valid MD2 File\n" + broken});
   for (const auto& entry : app->RecentFiles().Entries()) EXPECT_NE(entry, broken);
 }
 

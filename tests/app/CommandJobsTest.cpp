@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QImage>
 #include <QJsonArray>
@@ -13,6 +14,7 @@
 
 #include "tests/support/EncodedPictures.h"
 #include "tests/support/FileBuilders.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/MD2Builder.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestEnvironment.h"
@@ -298,6 +300,27 @@ TEST(InfoJobTest, ZipArchivesAndSkinsBesideTheModelShowWhereTheyLead) {
       << run.out;
 }
 
+TEST(InfoJobTest, ZipEntriesLeftOutAreListedWithWhy) {
+  const std::string pk3 = lvxtest::WriteTempFile(
+      "skipping.pk3", lvxtest::BuildZip({{"models/a/tris.md2", lvxtest::TriangleModel().Build()},
+                                         {"../up.md2", {1}},
+                                         {"a\\b.pcx", {2}}}));
+  const RunResult text = Lumivex({"--info", Q(pk3)});
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out, "file: " + pk3 +
+                          "\ntype: archive\nentries: 1\nfolder: a models/a/tris.md2\n"
+                          "skipped: ../up.md2 (\"..\" in the path)\n"
+                          "skipped: a\\b.pcx (backslash in the name)\nstatus: ok\n");
+  const RunResult json = Lumivex({"--info", "--json", Q(pk3)});
+  const QJsonArray blocks = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).array();
+  ASSERT_EQ(blocks.size(), 1) << json.out;
+  const QJsonArray skipped = blocks[0].toObject()["skipped"].toArray();
+  EXPECT_EQ(skipped,
+            (QJsonArray{QJsonObject{{"name", "../up.md2"}, {"reason", "\"..\" in the path"}},
+                        QJsonObject{{"name", "a\\b.pcx"}, {"reason", "backslash in the name"}}}))
+      << json.out;
+}
+
 TEST(InfoJobTest, EntriesOfPakAndPk3ArchivesPrintTheirBlocks) {
   const lvxtest::Bytes model =
       lvxtest::TriangleModel().AddSkin("models/a/skin.png").AddSkin(".body").Build();
@@ -381,9 +404,10 @@ TEST(InfoJobTest, JsonHoldsTheFactsOfTheTextFormInArrays) {
                                skinFile + R"("}],
      "status": "ok"},
     {"file": ")" + pak + R"(", "type": "archive", "entries": 2,
-     "folders": [{"folder": "a", "entry": "models/a/x.md2"}], "status": "ok"},
+     "folders": [{"folder": "a", "entry": "models/a/x.md2"}], "skipped": [], "status": "ok"},
     {"file": ")" + bmp + R"(", "type": "picture", "size": "10x6", "status": "ok"},
-    {"file": ")" + gone + R"(", "error": "Error opening file", "status": "failed"}
+    {"file": ")" + gone + R"(", "error": "Error opening file: No such file or directory",
+     "status": "failed"}
   ])";
   EXPECT_EQ(printed, QJsonDocument::fromJson(QByteArray::fromStdString(expected))) << run.out;
 
@@ -463,7 +487,7 @@ TEST(InfoJobTest, BrokenAndLyingFilesExitOneWithTheLoadersMessage) {
   const std::string gone = lvxtest::TempPath("gone.md2");
   const RunResult missing = Lumivex({"--info", Q(gone)});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "lumivex: " + gone + ": Error opening file\n");
+  EXPECT_EQ(missing.err, "lumivex: " + gone + ": Error opening file: No such file or directory\n");
 }
 
 TEST(RenderJobTest, DrawsTheSampleIntoAPictureOfTheRequestedSize) {
@@ -610,6 +634,47 @@ TEST(RenderJobTest, UsageErrorsGiveOneLineAndExitTwo) {
     EXPECT_EQ(run.status, 2) << why;
     EXPECT_EQ(run.err, "lumivex: " + why + " (see lumivex --help)\n");
     EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST(RenderJobTest, AFailedWriteLeavesAnOldPictureWholeAndNoPartOfANewOne) {
+  const std::string model = ModelWithSkin("overwritten", true);
+  for (const std::string name : {"old.bmp", "old.png"}) {
+    const std::string folder = lvxtest::TempPath("full-disk");
+    std::filesystem::create_directories(folder);
+    const lvxtest::Bytes before(100, 'x');
+    const std::string old = folder + "/" + name;
+    lvxtest::WriteWholeFile(old, before);
+    const std::string fresh = folder + "/new-" + name;
+    {
+      const lvxtest::FileSizeLimit full(64);
+      for (const std::string& out : {old, fresh}) {
+        const RunResult run = Lumivex({"--render", Q(model), "--out", Q(out), "--size", "64x64"});
+        EXPECT_EQ(run.status, 1) << out;
+        EXPECT_EQ(run.err, "lumivex: " + out + ": could not write the picture\n");
+      }
+    }
+    EXPECT_EQ(lvxtest::ReadWholeFile(old), before) << name;
+    // Nothing else is left in the folder: no new picture, no temporary file.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << name;
+  }
+}
+
+TEST(CommandJobsTest, AFifoNamedLikeAModelOrArchiveIsRefusedAtOnce) {
+  for (const std::string name : {"fifo.md2", "fifo.pak", "fifo.pk3"}) {
+    const std::string fifo = lvxtest::TempPath(name);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string said = fifo + " is not a regular file";
+    const RunResult info = Lumivex({"--info", Q(fifo)});
+    EXPECT_EQ(info.status, 1);
+    EXPECT_NE(info.err.find(said), std::string::npos) << info.err;
+    QStringList render = {"--render", Q(fifo), "--out", Q(lvxtest::TempPath("fifo.png"))};
+    if (name != "fifo.md2")
+      render << "--entry"
+             << "models/a/tris.md2";
+    const RunResult drawn = Lumivex(render);
+    EXPECT_EQ(drawn.status, 1);
+    EXPECT_NE(drawn.err.find(said), std::string::npos) << drawn.err;
   }
 }
 

@@ -102,7 +102,7 @@ TEST(OpenManyFilesTest, ASingleFileKeepsItsOwnBoxOverTheShownWindows) {
   const std::string broken = lvxtest::WriteTempFile("single-broken.md2", {'I', 'D', 'P', '2'});
   ScreenAtEachMessage screen;
   auto app = lvxtest::StartApp({broken});
-  EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{"Not a valid MD2 File"});
+  EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{"Not a valid MD2 File\n" + broken});
   EXPECT_EQ(screen.onScreen, std::vector<bool>{true});
 }
 

@@ -1,6 +1,7 @@
 // The "Pak File" page on archives whose folders hold several models: every
 // model can be reached and loaded, in a pak and in a pk3 alike.
 #include <QTest>
+#include <filesystem>
 
 #include "assets/OGLPakFile.h"
 #include "scene/OGLMD2.h"
@@ -118,6 +119,25 @@ TEST_P(PakFilePageTest, AFolderOfOneModelHasNoFileItem) {
   HTREEITEM gear = ChildNamed(tree, soldier, "gear");
   ASSERT_NE(gear, nullptr);
   EXPECT_EQ(tree->GetChildItem(gear), nullptr);
+}
+
+TEST_P(PakFilePageTest, AnArchiveCutShortOrDeletedBeforeViewSaysSoAndAddsNothing) {
+  COGLScenePagePakFile& page = OpenSoldierArchive();
+  const std::string path = view->scene->pakFile->path;
+  HTREEITEM single = ChildNamed(page.tree, TVI_ROOT, "single");
+  ASSERT_NE(single, nullptr);
+  std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+  ClearMessages();
+  EXPECT_EQ(ViewModelOf(page, single), nullptr);
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"The archive " + path + " has changed since it was opened"});
+  std::filesystem::remove(path);
+  ClearMessages();
+  EXPECT_EQ(ViewModelOf(page, single), nullptr);
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"The archive " + path +
+                                     " can no longer be read: No such file or directory"});
+  EXPECT_TRUE(view->scene->objects.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Archives, PakFilePageTest,

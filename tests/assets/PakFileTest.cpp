@@ -83,8 +83,9 @@ TEST_F(PakFileTest, OpenRejectsBadPathsAndBrokenArchives) {
     SCOPED_TRACE(c.fault);
     lvxtest::ClearMessages();
     COGLPakFile archive;
-    EXPECT_FALSE(archive.Open(lvxtest::WriteTempFile(std::string(c.fault) + ".pak", c.file)));
-    EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{c.message});
+    const std::string path = lvxtest::WriteTempFile(std::string(c.fault) + ".pak", c.file);
+    EXPECT_FALSE(archive.Open(path));
+    EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{c.message + "\n" + path});
     EXPECT_EQ(archive.entryCount, 0);
     EXPECT_EQ(archive.directory, nullptr);
   }
@@ -93,9 +94,11 @@ TEST_F(PakFileTest, OpenRejectsBadPathsAndBrokenArchives) {
   COGLPakFile unnamed;
   EXPECT_FALSE(unnamed.Open(""));
   COGLPakFile missing;
-  EXPECT_FALSE(missing.Open(lvxtest::TempPath("missing.pak")));
+  const std::string missingPath = lvxtest::TempPath("missing.pak");
+  EXPECT_FALSE(missing.Open(missingPath));
   EXPECT_EQ(lvxtest::MessageTexts(),
-            (std::vector<std::string>{"Invalid filename.", "Error opening file"}));
+            (std::vector<std::string>{"Invalid filename.", "Error opening file\n" + missingPath +
+                                                               ": No such file or directory"}));
 }
 
 TEST_F(PakFileTest, AnEmptyDirectoryIsAValidArchive) {
@@ -161,13 +164,13 @@ TEST_F(PakFileTest, ReadersShareOneCountedHandle) {
   EXPECT_EQ(archive.sharedFile, nullptr);
   EXPECT_EQ(archive.fileRefs, 0);
 
-  // A failed open leaves no handle and a count of 1; the next acquire tries again.
+  // A failed open leaves no handle and no count; the next acquire tries again.
   const std::string moved = path + ".moved";
   std::filesystem::rename(path, moved);
   EXPECT_EQ(archive.AcquireFile(), nullptr);
-  EXPECT_EQ(archive.fileRefs, 1);
+  EXPECT_EQ(archive.fileRefs, 0);
   archive.ReleaseFile(nullptr);
-  EXPECT_EQ(archive.fileRefs, 1);
+  EXPECT_EQ(archive.fileRefs, 0);
   std::filesystem::rename(moved, path);
   EXPECT_NE(archive.AcquireFile(), nullptr);
   EXPECT_EQ(archive.fileRefs, 1);
@@ -330,10 +333,9 @@ TEST_F(PakTreeTest, Pk3ListsItsFilesReadsStoredAndDeflatedEntriesAndBuildsTheTre
   ASSERT_TRUE(archive.Open(path));
   EXPECT_TRUE(lvxtest::MessageTexts().empty());
   // Folder entries are not files.
-  EXPECT_EQ(EntryNames(archive),
-            (std::vector<std::string>{"models/b/c/tris.md2", "models/b/c/skin.png",
-                                      "models/a/x.md2", "models/a/y.md2",
-                                      "models/a/" + kLongFile, "sound/s.wav"}));
+  EXPECT_EQ(EntryNames(archive), (std::vector<std::string>{
+                                     "models/b/c/tris.md2", "models/b/c/skin.png", "models/a/x.md2",
+                                     "models/a/y.md2", "models/a/" + kLongFile, "sound/s.wav"}));
   const PakEntry* tris = archive.FindEntry("models/b/c/tris.md2");
   const PakEntry* png = archive.FindEntry("models/b/c/skin.png");
   ASSERT_NE(tris, nullptr);
@@ -389,8 +391,8 @@ TEST_F(PakTreeTest, AFolderOpenedAfterItsArchiveWentShowsItsFoldersOnly) {
 TEST_F(PakTreeTest, AnArchiveOpenedAgainLeavesNothingOfTheOldOneInUse) {
   COGLPakFile archive;
   ASSERT_TRUE(archive.Open(WritePk3(
-      "first", lvxtest::BuildZip({{"models/a/b/x.md2", {}}, {"models/a/x.md2", {}},
-                                  {"models/a/y.md2", {}}}))));
+      "first", lvxtest::BuildZip(
+                   {{"models/a/b/x.md2", {}}, {"models/a/x.md2", {}}, {"models/a/y.md2", {}}}))));
   CTreeCtrl tree;
   archive.BuildTree(&tree);
   const std::vector<std::string> pak = {"models/p/x.md2", "models/p/y.md2", "readme.txt",
@@ -439,7 +441,7 @@ TEST_F(PakFileTest, BrokenPk3FilesAreRefusedWithAMessage) {
     COGLPakFile archive;
     EXPECT_FALSE(archive.Open(WritePk3(c.fault, c.file)));
     ASSERT_EQ(lvxtest::MessageTexts().size(), 1u);
-    EXPECT_EQ(lvxtest::MessageTexts()[0].rfind("Not a valid pk3 (zip) archive: ", 0), 0u);
+    EXPECT_EQ(lvxtest::MessageTexts()[0].rfind("Not a valid pk3 (zip) archive\n", 0), 0u);
     EXPECT_EQ(archive.entryCount, 0);
     EXPECT_EQ(archive.directory, nullptr);
   }
@@ -461,14 +463,22 @@ TEST_F(PakFileTest, Pk3EntriesThatCannotBeReadSafelyAreLeftOut) {
   EXPECT_EQ(EntryNames(archive), (std::vector<std::string>{"models/a/x.md2", "models/b/..x.md2"}));
   EXPECT_EQ(ReadEntry(archive, *archive.FindEntry("models/a/x.md2")), Bytes(4, 1));
   const std::string log = lvxtest::ReadDebugLog();
-  for (const char* why : {"duplicate name", "\"..\" in the path", "absolute path",
-                          "backslash in the name"})
+  for (const char* why :
+       {"duplicate name", "\"..\" in the path", "absolute path", "backslash in the name"})
     EXPECT_NE(log.find(why), std::string::npos) << why;
+  using Skipped = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(archive.SkippedEntries(), (Skipped{{"models/a/x.md2", "duplicate name"},
+                                               {"../up/x.md2", "\"..\" in the path"},
+                                               {"models/../../x.md2", "\"..\" in the path"},
+                                               {"/abs/x.md2", "absolute path"},
+                                               {"C:/x.md2", "absolute path"},
+                                               {"models\\a\\z.md2", "backslash in the name"}}));
 }
 
 TEST_F(PakFileTest, Pk3ReadingStopsAtTheStatedSizeAndFailsOutsideTheFile) {
   // A deflate stream of a megabyte of zeros stated as 100 bytes: reading
-  // stops there, however far the stream would expand.
+  // stops just past there, however far the stream would expand, and the
+  // entry, holding more than it states, reads as nothing.
   Bytes bomb = lvxtest::BuildZip({{"bomb.bin", Bytes(1 << 20, 0)}});
   const std::size_t bombRecord = lvxtest::ZipCentralDirectory(bomb);
   lvxtest::PutLE32(bomb, bombRecord + 24, 100);
@@ -487,7 +497,9 @@ TEST_F(PakFileTest, Pk3ReadingStopsAtTheStatedSizeAndFailsOutsideTheFile) {
   ASSERT_TRUE(bombArchive.Open(WritePk3("zip_bomb", bomb)));
   ASSERT_EQ(bombArchive.entryCount, 1);
   EXPECT_EQ(bombArchive.directory[0].fileLen, 100);
-  EXPECT_EQ(ReadEntry(bombArchive, bombArchive.directory[0]), Bytes(100, 0));
+  EXPECT_TRUE(ReadEntry(bombArchive, bombArchive.directory[0]).empty());
+  EXPECT_EQ(bombArchive.LastFailure().Message(),
+            "bomb.bin in " + bombArchive.path + " is damaged (size)");
 
   for (const auto& [fault, zip] : {std::pair{"zip_size_claims_too_much", claim},
                                    std::pair{"zip_stored_sizes_disagree", stored}}) {

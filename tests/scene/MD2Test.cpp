@@ -17,6 +17,7 @@
 #include "tests/support/GLTest.h"
 #include "tests/support/MD2Builder.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/ZipBuilder.h"
 
 using lvxtest::MD2Builder;
 using lvxtest::MD2TestFrame;
@@ -37,13 +38,14 @@ std::string TempFolder(const std::string& name) {
 class MD2Test : public lvxtest::GLTest {
  protected:
   std::unique_ptr<COGLMD2> Load(const Bytes& bytes) {
-    const std::string path = lvxtest::TempPath("tris.md2");
+    const std::string path = lastPath = lvxtest::TempPath("tris.md2");
     lvxtest::WriteWholeFile(path, bytes);
     auto model = std::make_unique<COGLMD2>();
     model->LoadFromFile(path);
     return model;
   }
   std::unique_ptr<COGLMD2> Load(const MD2Builder& builder) { return Load(builder.Build()); }
+  std::string lastPath;  // of the model Load wrote last
 
   // A model of four frames of one animation.
   std::unique_ptr<COGLMD2> FourFrameModel() {
@@ -208,8 +210,10 @@ TEST_F(MD2Test, SingleFrameAnimationAndRunawaySpeedStayInside) {
 }
 
 TEST_F(MD2Test, LoadMessagesForEmptyPathAndMissingFile) {
+  const std::string absent = lvxtest::TempPath("absent.md2");
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"", "Invalid filename."}, {lvxtest::TempPath("absent.md2"), "Error opening file"}};
+      {"", "Invalid filename."},
+      {absent, "Error opening file\n" + absent + ": No such file or directory"}};
   for (const auto& [path, message] : cases) {
     lvxtest::ClearMessages();
     COGLMD2 model;
@@ -239,6 +243,12 @@ TEST_F(MD2Test, BrokenFilesAreRefusedWithNothingKept) {
   };
   const auto triangle = [](const lvxtest::MD2TestTriangle& extra) {
     return lvxtest::TriangleListModel().AddTriangle(extra).Build();
+  };
+  // The last of eight frames carries value in one of its six floats.
+  const auto lastFrame = [](int field, float value) {
+    lvxtest::MD2TestFrame frame{"run7", {{}, {}, {}}};
+    (field < 3 ? frame.scale : frame.translate)[field % 3] = value;
+    return lvxtest::TriangleModel().AddFrames("run", 1, 6, {{}, {}, {}}).AddFrame(frame).Build();
   };
   const std::vector<std::pair<std::string, Bytes>> cases = {
       {"md2_wrong_identifier", with(lvxtest::kMD2Identifier, lvxtest::FourCC("IDP3"))},
@@ -274,6 +284,8 @@ TEST_F(MD2Test, BrokenFilesAreRefusedWithNothingKept) {
       {"md2_negative_texcoord_count", triangles(lvxtest::kMD2TexCoordCount, -1)},
       {"md2_zero_skin_width", triangles(lvxtest::kMD2SkinWidth, 0)},
       {"md2_negative_skin_height", triangles(lvxtest::kMD2SkinHeight, -64)},
+      {"md2_frame_scale_nan", lastFrame(1, std::numeric_limits<float>::quiet_NaN())},
+      {"md2_frame_translate_infinite", lastFrame(5, -std::numeric_limits<float>::infinity())},
       {"md2_bad_commands_and_bad_triangles", lvxtest::TriangleModel()
                                                  .AddTexCoord({})
                                                  .AddTriangle({{0, 1, 9}, {0, 0, 0}})
@@ -285,7 +297,9 @@ TEST_F(MD2Test, BrokenFilesAreRefusedWithNothingKept) {
     hub.progressBegins = 0;
     const auto model = Load(bytes);
     EXPECT_FALSE(model->loaded) << fault;
-    EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{"Not a valid MD2 File"}) << fault;
+    EXPECT_EQ(lvxtest::MessageTexts(),
+              std::vector<std::string>{"Not a valid MD2 File\n" + lastPath})
+        << fault;
     EXPECT_EQ(model->frameCount, 0) << fault;
     EXPECT_EQ(model->glCommandCount, 0) << fault;
     EXPECT_TRUE(model->animations.empty()) << fault;
@@ -398,12 +412,49 @@ TEST_F(MD2PakTest, EntryTooShortOrPastTheArchiveIsRefused) {
   for (std::int32_t length : {static_cast<std::int32_t>(modelBytes.size()) - 1, 1 << 20}) {
     lvxtest::ClearMessages();
     COGLPakFile pak;
-    ASSERT_TRUE(pak.Open(WriteArchive(modelBytes, length)));
+    const std::string archive = WriteArchive(modelBytes, length);
+    ASSERT_TRUE(pak.Open(archive));
     COGLMD2 model;
     model.LoadFromPak(&pak, pak.FindEntry("models/b/tris.md2"));
     EXPECT_FALSE(model.loaded) << length;
-    EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{"Not a valid MD2 File"});
+    EXPECT_EQ(lvxtest::MessageTexts(),
+              std::vector<std::string>{"Not a valid MD2 File\nmodels/b/tris.md2 in " + archive});
     EXPECT_EQ(model.frameCount, 0);
+    EXPECT_EQ(pak.fileRefs, 0);
+  }
+}
+
+// A byte flipped in the model's data, which a stored entry holds as it is.
+TEST_F(MD2PakTest, AFlippedByteInAStoredOrDeflatedZipEntryLoadsNothing) {
+  const Bytes modelBytes = lvxtest::TriangleModel()
+                               .AddFrames("run", 1, 40, {{1, 2, 3, 0}, {4, 5, 6, 0}, {7, 8, 9, 0}})
+                               .Build();
+  for (const bool deflate : {false, true}) {
+    SCOPED_TRACE(deflate ? "deflated" : "stored");
+    Bytes zip = lvxtest::BuildZip({{"models/b/tris.md2", modelBytes, deflate}});
+    const std::size_t record = lvxtest::ZipCentralDirectory(zip);
+    const auto le = [&zip](std::size_t at, int bytes) {
+      std::size_t value = 0;
+      for (int i = bytes - 1; i >= 0; --i) value = value << 8 | zip[at + i];
+      return value;
+    };
+    const std::size_t local = le(record + 42, 4);
+    const std::size_t data = local + 30 + le(local + 26, 2) + le(local + 28, 2);
+    zip[data + le(record + 20, 4) / 2] ^= 0x10;
+    const std::string archive = lvxtest::WriteTempFile("flipped.pk3", zip);
+    COGLPakFile pak;
+    ASSERT_TRUE(pak.Open(archive));
+    lvxtest::ClearMessages();
+    COGLMD2 model;
+    model.LoadFromPak(&pak, pak.FindEntry("models/b/tris.md2"));
+    EXPECT_FALSE(model.loaded);
+    ASSERT_EQ(lvxtest::MessageTexts().size(), 1u);
+    const std::string said = lvxtest::MessageTexts()[0];
+    const std::string damaged = "models/b/tris.md2 in " + archive + " is damaged (";
+    EXPECT_EQ(said.rfind(damaged, 0), 0u) << said;
+    if (!deflate) {
+      EXPECT_EQ(said, damaged + "checksum)");
+    }
     EXPECT_EQ(pak.fileRefs, 0);
   }
 }
