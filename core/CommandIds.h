@@ -49,6 +49,8 @@ constexpr unsigned ID_CAMERA_FRONT = 32830;
 constexpr unsigned ID_CAMERA_TOP = 32831;
 constexpr unsigned ID_CAMERA_RIGHT = 32832;
 constexpr unsigned ID_CAMERA_LEFT = 32829;
+constexpr unsigned ID_CAMERA_FRAME_SELECTION = 32880;
+constexpr unsigned ID_CAMERA_FRAME_ALL = 32881;
 
 // Mouse tools; their modes are the view's tool mode values.
 constexpr unsigned ID_TOOL_SELECT = 32807;

@@ -496,3 +496,41 @@ bool COGLMD2::GetPoseBounds(float min[3], float max[3]) const {
   }
   return any;
 }
+
+bool COGLMD2::GetBounds(float min[3], float max[3]) const {
+  if (currentAnimation == nullptr || frames == nullptr) return false;
+  // The vertices the lists draw, each once.
+  std::vector<bool> drawn(static_cast<std::size_t>(std::max(vertexCount, 0)), false);
+  if (triangleCorners != nullptr) {
+    for (std::int64_t i = 0; i < std::int64_t{3} * triangleCount; ++i)
+      drawn[triangleCorners[i].vertex] = true;
+  } else {
+    std::int64_t p = 0;
+    while (p < glCommandCount) {
+      const std::int32_t count = glCommands[p++];
+      if (count == 0) break;
+      const std::int64_t vertices = count > 0 ? count : -std::int64_t{count};
+      for (std::int64_t i = 0; i < vertices; ++i, p += 3) drawn[glCommands[p + 2]] = true;
+    }
+  }
+  const std::int64_t first = ClampedFrame(currentAnimation->firstFrame);
+  const std::int64_t last =
+      ClampedFrame(std::int64_t{currentAnimation->firstFrame} + currentAnimation->frameCount - 1);
+  bool any = false;
+  for (std::int64_t index = first; index <= last; ++index) {
+    const CMD2Frame frame(frames + index * frameSize);
+    for (std::int32_t k = 0; k < vertexCount; ++k) {
+      if (!drawn[k]) continue;
+      float p[3];
+      frame.Position(k, p);
+      // As GetPoseBounds places them.
+      const float placed[3] = {p[1], -p[2] + groundOffset, -p[0]};
+      for (int axis = 0; axis < 3; ++axis) {
+        min[axis] = any ? std::min(min[axis], placed[axis]) : placed[axis];
+        max[axis] = any ? std::max(max[axis], placed[axis]) : placed[axis];
+      }
+      any = true;
+    }
+  }
+  return any;
+}

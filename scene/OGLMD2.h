@@ -55,6 +55,9 @@ class COGLMD2 : public COGLObject {
   // object's transform applies to (the ground offset included); false when the
   // pose draws nothing.
   bool GetPoseBounds(float min[3], float max[3]) const;
+  // The same over every frame of the current animation, so that a framed
+  // model stays in the picture while it plays.
+  bool GetBounds(float min[3], float max[3]) const override;
 
   void Render(std::uint32_t flags) override;
   void RenderForPick() override;

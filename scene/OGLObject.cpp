@@ -167,6 +167,14 @@ void COGLObject::RenderSelection() {
   EndSelectionStyle();
 }
 
+bool COGLObject::GetBounds(float min[3], float max[3]) const {
+  for (int axis = 0; axis < 3; ++axis) {
+    min[axis] = -extents[axis];
+    max[axis] = extents[axis];
+  }
+  return true;
+}
+
 void COGLObject::RenderAxes() {
   const float ex = extents[0], ey = extents[1], ez = extents[2];
   glBegin(GL_LINES);

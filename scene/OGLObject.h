@@ -42,6 +42,9 @@ class COGLObject : public CObject {
   virtual void RenderForPick();
   virtual void RenderSelection();
   virtual void RenderAxes();
+  // The box framing fits, in the coordinates the object's transform
+  // (ApplyTransform) applies to; false when there is none.
+  virtual bool GetBounds(float min[3], float max[3]) const;
   virtual void Animate() {}
   virtual void GetScale(float& x, float& y, float& z);
   virtual void SetScale(float x, float y, float z);

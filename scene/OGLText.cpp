@@ -223,6 +223,19 @@ void COGLText::RenderSelection() {
   EndSelectionStyle();
 }
 
+bool COGLText::GetBounds(float min[3], float max[3]) const {
+  // The selection box, with the centring offset (made between rotation and
+  // scale) carried under the scale.
+  const float lo[3] = {0.0f, 0.0f, -extrusion};
+  const float hi[3] = {extents[0], extents[1], 0.0f};
+  for (int axis = 0; axis < 3; ++axis) {
+    const float shift = scale[axis] != 0.0f ? centringOffset[axis] / scale[axis] : 0.0f;
+    min[axis] = lo[axis] + shift;
+    max[axis] = hi[axis] + shift;
+  }
+  return true;
+}
+
 void COGLText::RenderAxes() {
   const float w = extents[0], h = extents[1], d = extents[2];
   glBegin(GL_LINES);

@@ -52,6 +52,7 @@ class COGLText : public COGLObject {
   void Render(std::uint32_t flags) override;
   void RenderForPick() override;
   void RenderSelection() override;
+  bool GetBounds(float min[3], float max[3]) const override;
   void RenderAxes() override;
   void SetScaleX(float x) override;
   void SetScaleY(float y) override;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/OGLVector.h"
 #include "platform/BitmapFont.h"
 #include "platform/DIBitmap.h"
 #include "platform/GLSurfaceWindow.h"
@@ -102,6 +103,20 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   // the keyboard; none after a right-button drag.
   void OnContextMenu(CPoint screenPoint);
 
+  // Framing (OGLViewFraming.cpp): the camera of a viewport keeps its
+  // direction and moves to show the points' box; false when it cannot.
+  bool FrameViewport(COGLViewport& viewport, const std::vector<COGLVector>& points);
+  // The world corners of the selected item's box, of every visible object's.
+  std::vector<COGLVector> SelectionBox() const;
+  std::vector<COGLVector> VisibleObjectsBox() const;
+  // A model that is the scene's only object is framed in every viewport when
+  // the perspective view would show it badly: partly outside, or small.
+  void FrameLoneModel(const COGLObject& model);
+  void OnFrameSelection();
+  void OnUpdateFrameSelection(CCmdUI* ui);
+  void OnFrameAll();
+  void OnUpdateFrameAll(CCmdUI* ui);
+
   // Selection and tools.
   void ResetTools();
   void SetSelection(CObject* item);
@@ -183,6 +198,8 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   bool assembleHeads = true;
   // Models open with their heads and weapons; a command-line job may say not.
   bool attachParts = true;
+  // Whether a model alone in the scene gets a first view that frames it.
+  bool frameLoneModels = true;
   int toolMode = TOOL_SELECT;
   bool axisToggles[TOOL_COUNT][3] = {};
   float separatorFace[3] = {0.0f, 0.0f, 0.0f};

@@ -71,6 +71,9 @@ bool COGLView::OnViewCmdMsg(unsigned id, CCmdUI* ui) {
         .On(ID_VIEW_OPTIONS, &COGLView::OnViewOptions)
         .On(ID_CAMERA_PERSPECTIVE, &COGLView::OnCameraPerspective,
             &COGLView::OnUpdateCameraPerspective)
+        .On(ID_CAMERA_FRAME_SELECTION, &COGLView::OnFrameSelection,
+            &COGLView::OnUpdateFrameSelection)
+        .On(ID_CAMERA_FRAME_ALL, &COGLView::OnFrameAll, &COGLView::OnUpdateFrameAll)
         .On(ID_VIEWPORT_GRID, &COGLView::OnGrid, &COGLView::OnUpdateGrid)
         .On(ID_VIEWPORT_AXIS_MARKERS, &COGLView::OnAxisMarkers, &COGLView::OnUpdateAxisMarkers)
         .On(ID_VIEWPORT_VISIBLE, &COGLView::OnVisible, &COGLView::OnUpdateVisible)

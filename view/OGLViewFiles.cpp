@@ -66,5 +66,6 @@ bool COGLView::AddLoadedModel(const std::function<void(COGLMD2&)>& load) {
   scene->AddObject(model);
   Hub().AddObjectToSceneTree(model);
   AddAndSelect(model);
+  FrameLoneModel(*model);
   return true;
 }

@@ -288,6 +288,9 @@ void COGLView::ResetCameras() {
   if (auto* perspective = dynamic_cast<COGLViewport3D*>(viewports[0])) {
     perspective->Camera().SetPerspective();
     perspective->fov = 45.0f;
+    // Framing may have widened the clip planes.
+    perspective->zNear = 0.5f;
+    perspective->zFar = 32.0f;
   } else {
     viewports[0]->camera->SetRight();
   }

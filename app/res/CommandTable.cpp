@@ -58,6 +58,10 @@ constexpr CCommandInfo kCommands[] = {
     {ID_CAMERA_TOP, "Top", "", "", "", true, -1},
     {ID_CAMERA_RIGHT, "Right", "", "", "", true, -1},
     {ID_CAMERA_LEFT, "Left", "", "", "", true, -1},
+    {ID_CAMERA_FRAME_SELECTION, "Frame Selection\tF", "Fit the selected item into the viewport",
+     "Frame Selection", "F", false, -1},
+    {ID_CAMERA_FRAME_ALL, "Frame All\tHome", "Fit every visible object into the viewport",
+     "Frame All", "Home", false, -1},
 
     // Mouse tools and their axes.
     {ID_TOOL_SELECT, "&Select", "Select an Obejct", "Select", "", true, 3},

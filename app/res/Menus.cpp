@@ -10,6 +10,9 @@ CMenuEntry CameraMenu(bool withPerspective) {
   if (withPerspective) camera.items.push_back({ID_CAMERA_PERSPECTIVE});
   for (unsigned id : {ID_CAMERA_FRONT, ID_CAMERA_TOP, ID_CAMERA_RIGHT, ID_CAMERA_LEFT})
     camera.items.push_back({id});
+  camera.items.push_back(E::Separator());
+  camera.items.push_back({ID_CAMERA_FRAME_SELECTION});
+  camera.items.push_back({ID_CAMERA_FRAME_ALL});
   return camera;
 }
 

@@ -86,11 +86,11 @@ void DrawImage(QPainter& p, int index) {
     case 1:  // open: a folder
       p.setPen(QPen(kInk, 1));
       p.setBrush(kFolder);
-      p.drawPolygon(QPolygonF({QPointF(1.5, 3.5), QPointF(6, 3.5), QPointF(7.5, 5), QPointF(13.5, 5),
-                               QPointF(13.5, 12.5), QPointF(1.5, 12.5)}));
+      p.drawPolygon(QPolygonF({QPointF(1.5, 3.5), QPointF(6, 3.5), QPointF(7.5, 5),
+                               QPointF(13.5, 5), QPointF(13.5, 12.5), QPointF(1.5, 12.5)}));
       p.setBrush(kFolder.lighter(125));
-      p.drawPolygon(QPolygonF({QPointF(3.5, 7.5), QPointF(15.5, 7.5), QPointF(13.5, 12.5),
-                               QPointF(1.5, 12.5)}));
+      p.drawPolygon(QPolygonF(
+          {QPointF(3.5, 7.5), QPointF(15.5, 7.5), QPointF(13.5, 12.5), QPointF(1.5, 12.5)}));
       break;
     case 2:  // save: a disk
       p.setPen(QPen(kInk, 1));
@@ -104,9 +104,9 @@ void DrawImage(QPainter& p, int index) {
     case 3:  // select: the arrow pointer
       p.setPen(QPen(kInk, 1));
       p.setBrush(kPaper);
-      p.drawPolygon(QPolygonF({QPointF(4.5, 1.5), QPointF(4.5, 12.5), QPointF(7, 10),
-                               QPointF(9, 14), QPointF(10.5, 13), QPointF(8.5, 9.5),
-                               QPointF(12, 9.5)}));
+      p.drawPolygon(
+          QPolygonF({QPointF(4.5, 1.5), QPointF(4.5, 12.5), QPointF(7, 10), QPointF(9, 14),
+                     QPointF(10.5, 13), QPointF(8.5, 9.5), QPointF(12, 9.5)}));
       break;
     case 4:  // move
       FourWayArrow(p, kRed);

@@ -47,7 +47,9 @@ TEST(CommandTableTest, NoTwoCommandsShareAKey) {
   EXPECT_EQ(owners.at(QKeySequence("Ctrl+S")), ID_FILE_SAVE);
   EXPECT_EQ(owners.at(QKeySequence("Alt+Backspace")), ID_EDIT_UNDO);
   EXPECT_EQ(owners.at(QKeySequence("Shift+Ins")), ID_EDIT_PASTE);
-  EXPECT_EQ(owners.size(), 17u);
+  EXPECT_EQ(owners.at(QKeySequence("F")), ID_CAMERA_FRAME_SELECTION);
+  EXPECT_EQ(owners.at(QKeySequence("Home")), ID_CAMERA_FRAME_ALL);
+  EXPECT_EQ(owners.size(), 19u);
 }
 
 }  // namespace

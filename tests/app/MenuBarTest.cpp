@@ -43,7 +43,8 @@ TEST(MenuBarTest, MenusShowTheFramesOneActionPerCommand) {
                          "Move Fast", "-", "Properties", "Scene Properties", "Color Picker", "-",
                          "Options"}));
   EXPECT_EQ(Texts(TopMenu(*app, "Camera")),
-            (QStringList{"Perspective", "Front", "Top", "Right", "Left"}));
+            (QStringList{"Perspective", "Front", "Top", "Right", "Left", "-",
+                         "Frame Selection\tF", "Frame All\tHome"}));
   EXPECT_EQ(Texts(TopMenu(*app, "&Tools")).size(), 18);
 
   // The main frame claims the floating-window toggles; nobody claims copy.

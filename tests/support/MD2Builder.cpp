@@ -184,9 +184,10 @@ MD2Builder TriangleListModel() {
 
 const float kTetrahedronCorners[4][3] = {{0, 0, 0}, {40, 0, 0}, {0, 40, 0}, {0, 0, 40}};
 
-MD2Builder TetrahedronModel(bool normalsInward) {
+MD2Builder TetrahedronModel(bool normalsInward, float size) {
   MD2TestFrame frame;
   frame.name = "body";
+  for (float& s : frame.scale) s = size / 40.0f;
   for (const auto& corner : kTetrahedronCorners) {
     float out[3];
     for (int axis = 0; axis < 3; ++axis)

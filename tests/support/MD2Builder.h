@@ -110,8 +110,8 @@ MD2Builder TriangleListModel();
 // A closed tetrahedron of corners (0, 0, 0), (40, 0, 0), (0, 40, 0) and
 // (0, 0, 40) in one frame "body", its four faces clockwise from outside, each
 // vertex's table normal the nearest to the way out of the body from its
-// middle, or to the way in.
-MD2Builder TetrahedronModel(bool normalsInward);
+// middle, or to the way in. The frame's scale makes it size units across.
+MD2Builder TetrahedronModel(bool normalsInward, float size = 40.0f);
 extern const float kTetrahedronCorners[4][3];
 
 // The index of the table normal nearest to direction (model axes).

@@ -126,4 +126,92 @@ TEST(CameraFitPlainTest, NothingOrNonFinitePointsLeaveTheFitAlone) {
   EXPECT_EQ(fit.center.x, -5.0f);
 }
 
+// Through real OpenGL, as the orthographic viewport sets it up: each named
+// view keeps its direction, and the box lands in the middle 90% of the
+// picture, touching that margin.
+TEST_F(CameraFitTest, OrthographicFitKeepsTheViewAndFillsThePicture) {
+  const std::vector<COGLVector> box = {{-30, 2, 5}, {10, 2, 5}, {-30, 22, 5}, {10, 22, 5},
+                                       {-30, 2, 9}, {10, 2, 9}, {-30, 22, 9}, {10, 22, 9}};
+  for (void (COGLCamera2D::*named)() : {&COGLCamera2D::SetFront, &COGLCamera2D::SetTop,
+                                        &COGLCamera2D::SetLeft, &COGLCamera2D::SetRight}) {
+    COGLCamera2D camera;
+    (camera.*named)();
+    const auto along = [](const COGLCamera2D& c) {
+      return COGLVector(c.center.x - c.eye.x, c.center.y - c.eye.y, c.center.z - c.eye.z);
+    };
+    const COGLVector look = along(camera);
+    COrthoFit fit;
+    ASSERT_TRUE(
+        FitOrthoCameraToPoints(camera, box, static_cast<float>(kWidth) / kHeight, 1.5f, 0.9f, fit));
+    camera.center = fit.center;
+    camera.eye = fit.eye;
+    camera.distance = fit.distance;
+    const COGLVector moved = along(camera);
+    EXPECT_NEAR(moved.x, look.x, 1e-3f);
+    EXPECT_NEAR(moved.y, look.y, 1e-3f);
+    EXPECT_NEAR(moved.z, look.z, 1e-3f);
+    glViewport(0, 0, kWidth, kHeight);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-1.5 * kWidth / kHeight, 1.5 * kWidth / kHeight, -1.5, 1.5, -10.0, 100.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    camera.Apply();
+    double reach = 0.0;
+    int seen = 0;
+    for (const auto& p : lvxtest::CaptureFeedback([&] {
+           glBegin(GL_POINTS);
+           for (const COGLVector& v : box) glVertex3f(v.x, v.y, v.z);
+           glEnd();
+         }))
+      for (const auto& v : p.vertices) {
+        ++seen;
+        const double nx = std::abs(2.0 * v.x / kWidth - 1.0),
+                     ny = std::abs(2.0 * v.y / kHeight - 1.0);
+        EXPECT_LE(std::max(nx, ny), 0.9 + 1e-3);
+        reach = std::max({reach, nx, ny});
+      }
+    EXPECT_EQ(seen, 8) << "corners clipped";
+    EXPECT_GT(reach, 0.9 - 1e-3);
+  }
+}
+
+// A box of one point, a flat card or huge coordinates gives finite cameras.
+TEST(CameraFitPlainTest, DegenerateBoxesGiveFiniteCameras) {
+  const std::vector<COGLVector> cases[] = {
+      {{5, 6, 7}}, {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {4, 4, 0}}, {{-1e30f, 0, 0}, {1e30f, 1, 1}}};
+  for (const auto& points : cases) {
+    COGLCamera2D ortho;
+    COrthoFit flat;
+    ASSERT_TRUE(FitOrthoCameraToPoints(ortho, points, 1.5f, 1.5f, 0.9f, flat));
+    EXPECT_TRUE(std::isfinite(flat.distance) && flat.distance > 0.0f);
+    EXPECT_TRUE(std::isfinite(flat.eye.x + flat.eye.y + flat.eye.z));
+    COGLCamera3D camera;
+    CCameraFit fit;
+    if (FitCameraToPoints(camera, points, 45.0f, 1.5f, 0.9f, fit)) {
+      EXPECT_TRUE(std::isfinite(fit.distance) && fit.distance > 0.0f);
+      EXPECT_TRUE(std::isfinite(fit.zFar) && fit.zNear > 0.0f);
+    }
+    const CPictureCover cover = CoverOfPoints(camera, points, 45.0f, 1.5f, 0.5f);
+    EXPECT_TRUE(std::isfinite(cover.height));
+  }
+}
+
+// The eye the camera works out from OpenGL's matrix when it applies itself.
+TEST_F(CameraFitTest, TheEyeIsWhereTheAppliedCameraStands) {
+  COGLCamera3D camera;
+  camera.SetPerspective();
+  camera.azimuth = 30.0f;
+  camera.twist = 10.0f;
+  camera.distance = 5.0f;
+  camera.center = COGLVector(2, -1, 3);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  camera.Apply();
+  const COGLVector eye = CameraEye(camera);
+  EXPECT_NEAR(eye.x, camera.eye.x, 1e-4f);
+  EXPECT_NEAR(eye.y, camera.eye.y, 1e-4f);
+  EXPECT_NEAR(eye.z, camera.eye.z, 1e-4f);
+}
+
 }  // namespace
