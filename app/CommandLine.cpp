@@ -123,6 +123,20 @@ std::string OptionOutOfPlace(CCommandLine::Mode mode, const std::vector<std::str
   return {};
 }
 
+bool ParseView(const std::string& text, CCommandLine::View& view) {
+  static const std::pair<const char*, CCommandLine::View> kViews[] = {
+      {"front", CCommandLine::Front},
+      {"side", CCommandLine::Side},
+      {"top", CCommandLine::Top},
+      {"three-quarter", CCommandLine::ThreeQuarter}};
+  for (const auto& [name, named] : kViews)
+    if (text == name) {
+      view = named;
+      return true;
+    }
+  return false;
+}
+
 CCommandLine Fail(const std::string& why) {
   CCommandLine line;
   line.mode = CCommandLine::Error;
@@ -198,6 +212,9 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.fit = true;
     } else if (arg == "--no-attachments") {
       line.attachments = false;
+    } else if (arg == "--view") {
+      if (!value(v) || !ParseView(v, line.view))
+        return Fail("--view needs front, side, top or three-quarter");
     } else if (arg == "--background") {
       if (!value(v) || !ParseColour(v, line.background))
         return Fail(
@@ -257,11 +274,14 @@ std::string CommandLineUsage() {
          "                               the same of entries inside a .pak or .pk3\n"
          "  lumivex --render FILE --out PICTURE [--size WxH] [--anim NAME] [--frame N]\n"
          "          [--mode shaded|flat|wireframe|points] [--background R,G,B] [--fit]\n"
+         "          [--view front|side|top|three-quarter]\n"
          "                               draw the model off screen into a picture whose\n"
          "                               format its name gives: .png, .jpg, .jpeg, .bmp, .tga\n"
-         "                               or .webp; --fit frames the model to fill the picture\n"
-         "                               (a body is drawn with its head and a player with its\n"
-         "                               weapon unless --no-attachments is given)\n"
+         "                               or .webp; --fit frames the model to fill the picture,\n"
+         "                               lit from the camera, seen from three-quarters unless\n"
+         "                               --view names another direction (a body is drawn with\n"
+         "                               its head and a player with its weapon unless\n"
+         "                               --no-attachments is given)\n"
          "  lumivex --render ARCHIVE --entry PATH --out PICTURE [...]\n"
          "                               draw a model inside a .pak or .pk3 with its skins\n"
          "  lumivex --export FILE --out MODEL.glb|MODEL.gltf [--anim NAME]...\n"

@@ -26,7 +26,11 @@ struct CCommandLine {
   bool backgroundSet = false;
   bool fit = false;         // --fit: the camera frames the model's box
   bool attachments = true;  // --no-attachments: the model without its head and weapon
-  std::string error;        // why parsing failed
+  // --view: the direction the camera looks from; with --fit three-quarter
+  // unless given, without it the window's first view unless given.
+  enum View { DefaultView, Front, Side, Top, ThreeQuarter };
+  View view = DefaultView;
+  std::string error;  // why parsing failed
 };
 
 CCommandLine ParseCommandLine(const std::vector<std::string>& arguments);

@@ -6,6 +6,7 @@
 #include "app/HeadlessSession.h"
 #include "app/PictureWriter.h"
 #include "core/FileExtension.h"
+#include "scene/OGLLight.h"
 #include "scene/OGLMD2.h"
 #include "scene/OGLScene.h"
 #include "view/CameraFit.h"
@@ -57,6 +58,35 @@ void FitModel(const COGLMD2& model, COGLViewport3D& viewport, const CCommandLine
   viewport.zFar = fit.zFar;
 }
 
+// Turns the camera to look from the direction --view names (three-quarter:
+// between front and side, a little from above).
+void AimCamera(COGLCamera3D& camera, CCommandLine::View view) {
+  struct Angles {
+    float elevation, azimuth;
+  };
+  Angles angles{20.0f, 45.0f};
+  if (view == CCommandLine::Front) angles = {0.0f, 0.0f};
+  if (view == CCommandLine::Side) angles = {0.0f, 90.0f};
+  if (view == CCommandLine::Top) angles = {90.0f, 0.0f};
+  camera.elevation = angles.elevation;
+  camera.azimuth = angles.azimuth;
+  camera.twist = 0.0f;
+  camera.viewType = VIEW_PERSPECTIVE;
+  camera.changed = true;
+}
+
+// A fitted camera brings its light along: the scene's lights sit at the
+// eye, so the side the picture shows is the side that is lit.
+void LightFromEye(COGLScene& scene, const COGLCamera3D& camera) {
+  const COGLVector eye = CameraEye(camera);
+  for (COGLLight* light : scene.lights) {
+    if (!light->marker) continue;
+    light->marker->position[0] = eye.x;
+    light->marker->position[1] = eye.y;
+    light->marker->position[2] = eye.z;
+  }
+}
+
 // Poses the model, draws it and writes the picture; the exit status.
 int DrawModel(COGLView& view, COGLMD2& model, COGLViewport3D& perspective, const CCommandLine& line,
               CConsoleMessages& messages) {
@@ -64,7 +94,12 @@ int DrawModel(COGLView& view, COGLMD2& model, COGLViewport3D& perspective, const
     std::fputs(UsageErrorLine(misfit).c_str(), stderr);
     return kUsageError;
   }
-  if (line.fit) FitModel(model, perspective, line);
+  if (line.fit || line.view != CCommandLine::DefaultView)
+    AimCamera(perspective.Camera(), line.view);
+  if (line.fit) {
+    FitModel(model, perspective, line);
+    LightFromEye(*view.scene, perspective.Camera());
+  }
   messages.SetSubject(line.out);
   std::vector<std::uint8_t> bits;
   if (!view.RenderToImage(line.width, line.height, bits)) {
@@ -102,6 +137,8 @@ int RunRenderJob(int& argc, char** argv, const CCommandLine& line) {
 
   int status = 1;
   CConsoleMessages& messages = session.Messages();
+  // The camera is the job's to place: no first view of the window's own.
+  view->frameLoneModels = false;
   if (COGLMD2* model = session.LoadModel(line)) {
     view->SetSelection(nullptr);
     // Like a saved image, the picture shows the scene without light markers.

@@ -755,6 +755,39 @@ TEST(RenderJobTest, FitFramesAModelOfAnySizeAndOrigin) {
   EXPECT_LT(Coverage(QImage(Q(out)), qRgb(255, 0, 255)), 0.01);
 }
 
+// The mean brightness (0..255) of the pixels that are not the background.
+double CoveredBrightness(const QImage& picture, QRgb background) {
+  double sum = 0.0;
+  int covered = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb pixel = picture.pixel(x, y);
+      if (pixel == background) continue;
+      sum += (qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / 3.0;
+      ++covered;
+    }
+  return covered == 0 ? 0.0 : sum / covered;
+}
+
+// A body 16 units across: the window's light at (0, 1, 3) sits inside it.
+TEST(RenderJobTest, FitLightsTheModelFromTheCameraAndLooksFromThreeQuarters) {
+  const std::string model =
+      lvxtest::WriteTempFile("big.md2", lvxtest::TetrahedronModel(false, 320.0f).Build());
+  const QRgb background = qRgb(0, 0, 0);
+  std::vector<QImage> pictures;
+  for (const QStringList& view : {QStringList{}, QStringList{"--view", "front"}}) {
+    const std::string out = lvxtest::TempPath("lit.png");
+    const RunResult run = Lumivex(QStringList{"--render", Q(model), "--out", Q(out), "--size",
+                                              "96x96", "--background", "0,0,0", "--fit"} +
+                                  view);
+    ASSERT_EQ(run.status, 0) << run.err;
+    pictures.emplace_back(Q(out));
+    EXPECT_GT(Coverage(pictures.back(), background), 0.1) << view.join(" ").toStdString();
+    EXPECT_GT(CoveredBrightness(pictures.back(), background), 60.0) << view.join(" ").toStdString();
+  }
+  EXPECT_NE(pictures[0], pictures[1]) << "three-quarters is not the front";
+}
+
 // The frame can come before the event loop runs, while the files named on the
 // command line still open; the quit must not be lost then.
 TEST(StartupClockTest, PrintsTheTimeToTheFirstFrameAndQuits) {

@@ -33,6 +33,12 @@ TEST(CommandLineTest, RenderOptions) {
   EXPECT_EQ(line.frame, 3);
   EXPECT_EQ(line.drawMode, 33);
   EXPECT_TRUE(line.backgroundSet);
+  EXPECT_EQ(line.view, CCommandLine::DefaultView);
+  for (const auto& [name, view] :
+       {std::pair{"front", CCommandLine::Front}, std::pair{"side", CCommandLine::Side},
+        std::pair{"top", CCommandLine::Top},
+        std::pair{"three-quarter", CCommandLine::ThreeQuarter}})
+    EXPECT_EQ(Parse({"--render", "m.md2", "--out", "p.png", "--fit", "--view", name}).view, view);
   const CCommandLine defaults = Parse({"--render", "m.md2", "--out", "p.bmp"});
   EXPECT_EQ(defaults.width, 640);
   EXPECT_EQ(defaults.height, 480);
@@ -80,6 +86,9 @@ TEST(CommandLineTest, BadArgumentsAreErrors) {
       {"--render", "game.pak", "--out", "x.png"},
       {"--render", "m.md2", "--out", "x.gif"},
       {"--render", "m.md2", "--out", "picture"},
+      {"--render", "m.md2", "--out", "x.png", "--view", "back"},
+      {"--render", "m.md2", "--out", "x.png", "--view"},
+      {"--info", "m.md2", "--view", "top"},
   };
   for (const auto& args : cases) {
     const CCommandLine line = Parse(args);
