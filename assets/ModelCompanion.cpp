@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "assets/OGLPakFile.h"
+#include "platform/OutsideFile.h"
 
 namespace {
 
@@ -57,7 +58,9 @@ CCompanionRead FromFolder(const std::string& path, std::size_t maxBytes) {
     read.refusal = path + " is larger than " + std::to_string(maxBytes) + " bytes";
     return read;
   }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  // Checked again as it opens: the file may have been replaced meanwhile.
+  CLoadFailure opening;
+  std::FILE* file = OpenOutsideFile(path, opening);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   if (file != nullptr && ReadAll(file, 0, bytes))
     read.bytes = std::move(bytes);

@@ -9,7 +9,9 @@
 #include <new>
 #include <vector>
 
+#include "platform/LoadFailure.h"
 #include "platform/MessageBox.h"
+#include "platform/OutsideFile.h"
 #include "platform/PictureFile.h"
 
 namespace {
@@ -106,10 +108,17 @@ int COGLImage::Load(const std::string& filePath, bool snap) {
   std::string extension = file.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension != ".bmp" && extension != ".pcx" && ReaderFormat(extension) == nullptr) return 0;
+  // A FIFO or device named like a picture is said to be one; other files
+  // that cannot be read give the picture's own message.
+  CLoadFailure refusal;
+  if (!IsOutsideFileReadable(filePath, refusal) && refusal.textNamesFile) {
+    ReportLoadFailure(refusal);
+    return 0;
+  }
   if (extension == ".bmp") return LoadBMP();
   if (const char* format = ReaderFormat(extension)) return LoadReaderFile(format);
-  if (extension != ".pcx") return 0;
-  std::FILE* pcx = std::fopen(filePath.c_str(), "rb");
+  std::FILE* pcx = OpenOutsideFile(filePath, refusal);
   if (pcx == nullptr) return 0;
   std::vector<std::uint8_t> entry;
   const long length = FileLength(pcx);

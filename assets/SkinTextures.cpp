@@ -16,6 +16,8 @@
 #include "assets/OGLTexture2D.h"
 #include "assets/SkinLookup.h"
 #include "core/FileExtension.h"
+#include "platform/LoadFailure.h"
+#include "platform/OutsideFile.h"
 
 namespace {
 
@@ -45,7 +47,8 @@ bool ReadAll(std::FILE* file, std::int64_t offset, std::int64_t length,
 
 // The whole file, when it is a regular one within the size a skin may have.
 bool ReadSkinFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  CLoadFailure refusal;
+  std::FILE* file = OpenOutsideFile(path, refusal);
   if (file == nullptr) return false;
   struct stat status {};
   const bool read = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) &&
@@ -114,6 +117,7 @@ CSkinTextures::CSkin CSkinTextures::FromPak(const std::string& skinName) {
   skin.file = pak->EntryName(*entry);
   std::FILE* handle = pak->AcquireFile();
   if (handle == nullptr) {
+    ReportLoadFailure(pak->LastFailure());
     skin.texture = NewTexture();
     return skin;
   }

@@ -1,5 +1,7 @@
 #include "platform/PictureFile.h"
 
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -12,6 +14,8 @@
 #include <vector>
 
 #include "platform/DIBitmap.h"
+#include "platform/LoadFailure.h"
+#include "platform/OutsideFile.h"
 
 namespace {
 
@@ -28,14 +32,24 @@ std::uint32_t Little(const unsigned char* p, int bytes) {
   return value;
 }
 
-// True for a file that starts like a BMP and, when uncompressed, holds all the
-// rows its header claims; the reader would otherwise allocate for the claimed
-// size and hand back a half-filled picture.
-bool IsCompleteBitmapFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+// Opens path for reading only when it is a regular file, without blocking on
+// a FIFO or device that merely carries a picture's name.
+bool OpenRegularFile(const std::string& path, QFile& file) {
+  CLoadFailure refusal;
+  const int fd = OpenOutsideDescriptor(path, refusal);
+  if (fd < 0) return false;
+  if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
+  ::close(fd);
+  return false;
+}
+
+// True for an open file that starts like a BMP and, when uncompressed, holds
+// all the rows its header claims; the reader would otherwise allocate for the
+// claimed size and hand back a half-filled picture. Leaves the file at its start.
+bool IsCompleteBitmapFile(QFile& file) {
   unsigned char h[54] = {};
   const qint64 got = file.read(reinterpret_cast<char*>(h), sizeof h);
+  if (!file.seek(0)) return false;
   if (got < 26 || h[0] != 'B' || h[1] != 'M') return false;
   const std::uint32_t infoSize = Little(h + 14, 4);
   std::int64_t width = 0, height = 0, bitsPerPixel = 0;
@@ -121,22 +135,23 @@ QByteArray ReaderBytes(const std::uint8_t* bytes, std::size_t size, const char* 
 
 bool LoadBitmapFile(const std::string& path, CDIBitmap& picture) {
   picture.Clear();
-  const QString name = QString::fromLocal8Bit(path.c_str());
-  if (!IsCompleteBitmapFile(name)) return false;
-  QImageReader reader(name, "bmp");
+  QFile file;
+  if (!OpenRegularFile(path, file) || !IsCompleteBitmapFile(file)) return false;
+  QImageReader reader(&file, "bmp");
   return Decode(reader, picture);
 }
 
 bool LoadPictureFile(const std::string& path, const char* format, CDIBitmap& picture) {
   picture.Clear();
+  QFile file;
+  if (!OpenRegularFile(path, file)) return false;
   if (std::strcmp(format, "tga") != 0) {
-    QImageReader reader(QString::fromLocal8Bit(path.c_str()), format);
+    QImageReader reader(&file, format);
     return Decode(reader, picture);
   }
   // TGA pictures go through memory, where the footer the reader wants can be
   // added; no picture in the budget needs more bytes than a bitmap holds.
-  QFile file(QString::fromLocal8Bit(path.c_str()));
-  if (!file.open(QIODevice::ReadOnly) || file.size() > qint64{kMaxTgaBytes}) return false;
+  if (file.size() > qint64{kMaxTgaBytes}) return false;
   const QByteArray bytes = file.readAll();
   return DecodePicture(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                        static_cast<std::size_t>(bytes.size()), format, picture);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QMainWindow>
 #include <QMenu>
@@ -11,6 +12,8 @@
 #include "app/MainFrame.h"
 #include "app/OGLApp.h"
 #include "assets/OGLPakFile.h"
+#include "core/CommandIds.h"
+#include "platform/CommandRouter.h"
 #include "platform/Profile.h"
 #include "platform/StatusBar.h"
 #include "scene/OGLMD2.h"
@@ -156,6 +159,33 @@ TEST_F(AppTest, AnArchiveWithEntriesLeftOutSaysSoInTheStatusBar) {
   EXPECT_EQ(app->ActiveView()->scene->pakFile->entryCount, 1);
   EXPECT_EQ(app->MainFrame()->StatusBar().GetPaneText(0), "2 entries were left out; see the log");
   EXPECT_NE(lvxtest::ReadDebugLog().find("\"../up.md2\" left out"), std::string::npos);
+}
+
+// A recent file may have become a FIFO, a folder or nothing since: it is
+// refused at once, with the file and why.
+TEST_F(AppTest, ARecentFileThatIsNoLongerARegularFileIsRefusedAndNamed) {
+  const std::string fifo = lvxtest::TempPath("recent.md2");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string fifoPak = lvxtest::TempPath("recent.pak");
+  ASSERT_EQ(::mkfifo(fifoPak.c_str(), 0600), 0);
+  const std::string folder = lvxtest::TempPath("folder.md2");
+  std::filesystem::create_directories(folder);
+  const std::string gone = lvxtest::TempPath("gone.pk3");
+  const std::pair<std::string, std::string> cases[] = {
+      {fifo, fifo + " is not a regular file"},
+      {fifoPak, fifoPak + " is not a regular file"},
+      {folder, "Error opening file\n" + folder + ": Is a folder"},
+      {gone, "Error opening file\n" + gone + ": No such file or directory"},
+  };
+  auto app = Start({});
+  for (const auto& [path, message] : cases) {
+    app->RecentFiles().Add(path);
+    lvxtest::ClearMessages();
+    EXPECT_TRUE(app->MainFrame()->Commands().Execute(ID_FILE_MRU_FILE1)) << path;
+    EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{message});
+    EXPECT_TRUE(app->ActiveView()->scene->objects.empty());
+    EXPECT_EQ(app->ActiveView()->scene->pakFile, nullptr);
+  }
 }
 
 TEST_F(AppTest, AFailedModelAddsNothingAndStaysOutOfTheRecentList) {

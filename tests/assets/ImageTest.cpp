@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -211,6 +212,19 @@ TEST_F(ImageTest, LoadChoosesTheReaderByExtensionIgnoringCase) {
   COGLImage missing;
   EXPECT_EQ(missing.Load(lvxtest::TempPath("missing.pcx"), true), 0);
   EXPECT_TRUE(lvxtest::MessageTexts().empty());
+}
+
+// Textures, skins and background pictures all load through here.
+TEST_F(ImageTest, AFifoNamedLikeAPictureIsRefusedAtOnceAndNamed) {
+  for (const std::string name : {"fifo.pcx", "fifo.bmp", "fifo.png", "fifo.tga", "fifo.jpg"}) {
+    const std::string fifo = lvxtest::TempPath(name);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    lvxtest::ClearMessages();
+    COGLImage image;
+    EXPECT_EQ(image.Load(fifo, false), 0) << name;
+    EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{fifo + " is not a regular file"});
+    EXPECT_EQ(image.bits, nullptr);
+  }
 }
 
 TEST_F(ImageTest, BmpVariantsTheReaderKnows) {

@@ -309,6 +309,23 @@ TEST_F(MD2Test, BrokenFilesAreRefusedWithNothingKept) {
   }
 }
 
+// A sound header at the start of a huge (sparse) file: nothing is read past it.
+TEST_F(MD2Test, AModelFileOverTheSizeCapIsRefusedBeforeItIsRead) {
+  const std::string path = lvxtest::TempPath("huge.md2");
+  lvxtest::WriteWholeFile(path, lvxtest::TriangleModel().Build());
+  std::filesystem::resize_file(path, (std::uint64_t{64} << 20) + 1);
+  COGLMD2 model;
+  model.LoadFromFile(path);
+  EXPECT_FALSE(model.loaded);
+  EXPECT_EQ(lvxtest::MessageTexts(),
+            std::vector<std::string>{"The model is larger than 64 MB\n" + path});
+  std::filesystem::resize_file(path, std::uint64_t{64} << 20);
+  lvxtest::ClearMessages();
+  COGLMD2 atTheCap;
+  atTheCap.LoadFromFile(path);
+  EXPECT_TRUE(atTheCap.loaded);
+}
+
 TEST_F(MD2Test, CommandListMayEndAtItsLastWordOrBeEmpty) {
   for (const std::vector<std::int32_t>& words :
        {std::vector<std::int32_t>{}, {0}, {3, 0, 0, 0, 0, 0, 1, 0, 0, 2}}) {
