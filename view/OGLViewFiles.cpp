@@ -6,7 +6,7 @@
 #include "assets/OGLPakFile.h"
 #include "core/FileExtension.h"
 #include "core/Hub.h"
-#include "platform/MessageBox.h"
+#include "platform/LoadFailure.h"
 #include "scene/OGLMD2.h"
 #include "scene/OGLScene.h"
 #include "view/OGLView.h"
@@ -32,10 +32,9 @@ void COGLView::OpenFile(const std::string& path) {
     // Named on the command line or chosen under "All Files": say why it is
     // left out rather than skip it in silence.
     std::error_code error;
-    AfxMessageBox(std::filesystem::is_directory(path, error)
-                      ? "A folder, not a model or archive: not opened"
-                      : "Not a model or archive (.md2, .pak, .pk3): not opened",
-                  MB_OK | MB_ICONEXCLAMATION);
+    const bool folder = std::filesystem::is_directory(path, error);
+    ReportLoadFailure({"Not a model or archive (.md2, .pak, .pk3), so not opened", path, "",
+                       folder ? "Is a folder" : ""});
   }
 }
 

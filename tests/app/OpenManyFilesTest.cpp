@@ -91,11 +91,16 @@ TEST(OpenManyFilesTest, FoldersAndOtherFilesNamedTogetherAreSaidNotSkipped) {
   const std::string notes = lvxtest::WriteTempFile("rivet.txt", {'h', 'i'});
   auto app = lvxtest::StartApp({folder, notes, model});
   EXPECT_EQ(app->ActiveView()->scene->objects.size(), 1u);
-  EXPECT_EQ(
-      lvxtest::MessageTexts(),
-      std::vector<std::string>{"Opening the files gave these messages:\n\n" + folder +
-                               "\n    A folder, not a model or archive: not opened\n\n" + notes +
-                               "\n    Not a model or archive (.md2, .pak, .pk3): not opened"});
+  const std::string why = "Not a model or archive (.md2, .pak, .pk3), so not opened\n";
+  EXPECT_EQ(lvxtest::MessageTexts(),
+            std::vector<std::string>{"Opening the files gave these messages:\n\n" + folder +
+                                     "\n    " + why + folder + ": Is a folder\n\n" + notes +
+                                     "\n    " + why + notes});
+  // One such file alone has a box of its own that names it.
+  app.reset();
+  lvxtest::ClearMessages();
+  app = lvxtest::StartApp({notes});
+  EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{why + notes});
 }
 
 TEST(OpenManyFilesTest, ASingleFileKeepsItsOwnBoxOverTheShownWindows) {
