@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -133,23 +135,41 @@ CSplitVertices SplitCorners(const std::vector<MD2Corner>& corners, bool keepWind
   return split;
 }
 
+// Which frame of a shape an exported frame shows, and the tag placement that
+// carries it into its body's coordinates (none for the body itself).
+struct CFrameSource {
+  std::int64_t frame = 0;
+  std::optional<MD2TagPlacement> carrier;
+};
+using FrameSources = std::function<CFrameSource(std::int64_t exported)>;
+
+// The placement's axes applied without its origin, for normals.
+void Turn(const MD2TagPlacement& carrier, const float in[3], float out[3]) {
+  for (int i = 0; i < 3; ++i)
+    out[i] = in[0] * carrier.axis[0][i] + in[1] * carrier.axis[1][i] + in[2] * carrier.axis[2][i];
+}
+
 // Positions and normals of every exported vertex in one frame, placed.
-void PlaceFrame(COGLMD2& model, std::int64_t frame, const CModelPlacement& placement,
+void PlaceFrame(COGLMD2& model, const CFrameSource& from, const CModelPlacement& placement,
                 const std::vector<std::int32_t>& source, std::vector<float>& positions,
                 std::vector<float>& normals) {
-  const std::uint8_t* bytes = model.frames + frame * model.frameSize;
+  const std::uint8_t* bytes = model.frames + from.frame * model.frameSize;
   const CMD2Frame vertices(bytes);
-  const std::array<float, 3>* computed = model.computedNormals.ForFrame(frame, bytes);
+  const std::array<float, 3>* computed = model.computedNormals.ForFrame(from.frame, bytes);
   positions.resize(source.size() * 3);
   normals.resize(source.size() * 3);
   for (std::size_t i = 0; i < source.size(); ++i) {
     const std::int32_t k = source[i];
-    float p[3];
+    float p[3], carried[3], turned[3];
     vertices.Position(k, p);
-    placement.Point(p, &positions[3 * i]);
     const float* n =
         computed != nullptr ? computed[k].data() : kMD2Normals[vertices.NormalIndex(k)];
-    placement.Normal(n, &normals[3 * i]);
+    if (from.carrier) {
+      PlaceOnMD2Tag(*from.carrier, p, carried);
+      Turn(*from.carrier, n, turned);
+    }
+    placement.Point(from.carrier ? carried : p, &positions[3 * i]);
+    placement.Normal(from.carrier ? turned : n, &normals[3 * i]);
   }
 }
 
@@ -163,25 +183,28 @@ CGltfMeshResult Refuse(std::string why) {
   return result;
 }
 
-}  // namespace
-
-CGltfMeshResult AddModelMesh(CGltfDocument& document, COGLMD2& model, int material) {
-  if (!model.loaded || model.frames == nullptr || model.frameCount < 1)
+// The shape's triangles as a mesh of the body's frames, each exported frame
+// showing the shape's frame that sources gives, placed as the body is drawn.
+CGltfMeshResult AddFramedMesh(CGltfDocument& document, COGLMD2& shape, const COGLMD2& body,
+                              const FrameSources& sources, int material) {
+  if (!body.loaded || body.frames == nullptr || body.frameCount < 1 || !shape.loaded ||
+      shape.frames == nullptr || shape.frameCount < 1)
     return Refuse("There is no model to export.");
-  if (model.frameCount > kMaxExportFrames)
-    return Refuse("The model has too many frames to export (" + std::to_string(model.frameCount) +
+  if (body.frameCount > kMaxExportFrames)
+    return Refuse("The model has too many frames to export (" + std::to_string(body.frameCount) +
                   "; at most " + std::to_string(kMaxExportFrames) + ").");
-  const CModelPlacement placement(model);
+  COGLMD2& model = shape;
+  const CModelPlacement placement(body);
   const CSplitVertices split = SplitCorners(model.file.DrawnCorners(), placement.KeepsWinding());
   if (split.indices.empty()) return Refuse("The model has no triangles to export.");
   const std::int64_t vertexCount = static_cast<std::int64_t>(split.source.size());
-  const std::int32_t targets = model.frameCount > 1 ? model.frameCount : 0;
+  const std::int32_t targets = body.frameCount > 1 ? body.frameCount : 0;
   // Base and targets: a position and a normal of three floats each.
   if ((std::int64_t{targets} + 1) * vertexCount * 24 > kMaxExportBytes)
     return Refuse("The model is too large to export.");
 
   std::vector<float> basePositions, baseNormals;
-  PlaceFrame(model, 0, placement, split.source, basePositions, baseNormals);
+  PlaceFrame(model, sources(0), placement, split.source, basePositions, baseNormals);
   const int position = document.AddFloats(basePositions.data(), vertexCount, "VEC3", true, true);
   const int normal = document.AddFloats(baseNormals.data(), vertexCount, "VEC3", true, false);
   const int texCoord = document.AddFloats(split.texCoords.data(), vertexCount, "VEC2", true, false);
@@ -192,7 +215,7 @@ CGltfMeshResult AddModelMesh(CGltfDocument& document, COGLMD2& model, int materi
   QJsonArray targetList, targetNames;
   std::vector<float> positions, normals;
   for (std::int32_t frame = 0; frame < targets; ++frame) {
-    PlaceFrame(model, frame, placement, split.source, positions, normals);
+    PlaceFrame(model, sources(frame), placement, split.source, positions, normals);
     Subtract(positions, basePositions);
     Subtract(normals, baseNormals);
     // Readers need the bounds of target positions too.
@@ -200,7 +223,7 @@ CGltfMeshResult AddModelMesh(CGltfDocument& document, COGLMD2& model, int materi
     const int n = document.AddFloats(normals.data(), vertexCount, "VEC3", true, false);
     if (p < 0 || n < 0) return Refuse(invalid);
     targetList.append(QJsonObject{{"POSITION", p}, {"NORMAL", n}});
-    const std::string_view name = model.file.FrameName(frame);
+    const std::string_view name = body.file.FrameName(frame);
     targetNames.append(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
   }
 
@@ -220,4 +243,32 @@ CGltfMeshResult AddModelMesh(CGltfDocument& document, COGLMD2& model, int materi
   result.mesh = document.Add("meshes", mesh);
   result.targets = targets;
   return result;
+}
+
+}  // namespace
+
+CGltfMeshResult AddModelMesh(CGltfDocument& document, COGLMD2& model, int material) {
+  return AddFramedMesh(
+      document, model, model,
+      [](std::int64_t frame) {
+        return CFrameSource{frame, {}};
+      },
+      material);
+}
+
+CGltfMeshResult AddAttachmentMesh(CGltfDocument& document, COGLMD2& body,
+                                  const CMD2Attachment& attachment, int material) {
+  COGLMD2& child = *attachment.model;
+  const bool inStep = child.frameCount == body.frameCount;
+  const auto sources = [&](std::int64_t frame) {
+    CFrameSource source{inStep ? frame : 0, {}};
+    if (attachment.tag >= 0 && body.tags) {
+      const MD2TagPlacement& stored =
+          body.tags->Placement(attachment.tag, static_cast<std::int32_t>(frame));
+      // As drawn: the axes made unit; collapsed ones are kept as they are.
+      source.carrier = InterpolateMD2Tag(stored, stored, 0.0f).value_or(stored);
+    }
+    return source;
+  };
+  return AddFramedMesh(document, child, body, sources, material);
 }

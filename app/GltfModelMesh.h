@@ -10,6 +10,7 @@
 
 class CGltfDocument;
 class COGLMD2;
+struct CMD2Attachment;
 
 // The most frames a model may have to be exported: the animations' weights
 // are indexed by key times frames in 32 bits.
@@ -24,3 +25,9 @@ struct CGltfMeshResult {
 };
 
 CGltfMeshResult AddModelMesh(CGltfDocument& document, COGLMD2& model, int material);
+
+// An attachment of body as a mesh of its own with the body's morph targets:
+// for every frame of the body the attachment's frame (the same one when it
+// has as many, else its first) carried by its tag and placed as the body is.
+CGltfMeshResult AddAttachmentMesh(CGltfDocument& document, COGLMD2& body,
+                                  const CMD2Attachment& attachment, int material);

@@ -72,8 +72,8 @@ int AddMaterial(CGltfDocument& document, const COGLMD2& model, const std::string
 // Steps through the animation's frames at its rate, blending linearly from
 // each to the next as the program plays them; the last frame holds for its
 // tick before the animation ends.
-void AddAnimation(CGltfDocument& document, const COGLMD2Animation& animation, int node,
-                  std::int32_t targets) {
+void AddAnimation(CGltfDocument& document, const COGLMD2Animation& animation,
+                  const QJsonArray& nodes, std::int32_t targets) {
   const std::int64_t first = std::clamp<std::int64_t>(animation.firstFrame, 0, targets - 1);
   const std::int64_t count =
       std::clamp<std::int64_t>(animation.frameCount, 1, std::int64_t{targets} - first);
@@ -90,11 +90,14 @@ void AddAnimation(CGltfDocument& document, const COGLMD2Animation& animation, in
   const int output =
       document.AddSparseScalars(keys * targets, hot, std::vector<float>(hot.size(), 1.0f));
   const QJsonObject sampler{{"input", input}, {"output", output}, {"interpolation", "LINEAR"}};
-  const QJsonObject channel{{"sampler", 0},
-                            {"target", QJsonObject{{"node", node}, {"path", "weights"}}}};
+  // The body and its parts share the frames, so one sampler drives them all.
+  QJsonArray channels;
+  for (const QJsonValue& node : nodes)
+    channels.append(
+        QJsonObject{{"sampler", 0}, {"target", QJsonObject{{"node", node}, {"path", "weights"}}}});
   document.Add("animations", QJsonObject{{"name", QString::fromStdString(animation.name)},
                                          {"samplers", QJsonArray{sampler}},
-                                         {"channels", QJsonArray{channel}}});
+                                         {"channels", channels}});
 }
 
 // The file's name without its extension, in characters that a uri takes
@@ -107,6 +110,11 @@ std::string PlainStem(const QFileInfo& file) {
     if (!plain) c = '_';
   }
   return stem;
+}
+
+// A part by its model file's name ("head01"), which a uri takes unescaped.
+std::string PartName(const CMD2Attachment& attachment) {
+  return PlainStem(QFileInfo(QString::fromStdString(attachment.model->Source())));
 }
 
 // True when path is the file one of the model's skins was read from.
@@ -150,13 +158,24 @@ std::string ExportModelFile(COGLMD2& model, const std::string& path,
   const int material = AddMaterial(document, model, stem + ".png");
   const CGltfMeshResult mesh = AddModelMesh(document, model, material);
   if (mesh.mesh < 0) return mesh.error;
-  const int node = document.Add(
-      "nodes", QJsonObject{{"name", QString::fromStdString(model.name)}, {"mesh", mesh.mesh}});
-  document.Set("scene", document.Add("scenes", QJsonObject{{"nodes", QJsonArray{node}}}));
+  QJsonArray nodes{document.Add(
+      "nodes", QJsonObject{{"name", QString::fromStdString(model.name)}, {"mesh", mesh.mesh}})};
+  // Each part shown with the body is a mesh of its own, placed frame by frame.
+  for (std::size_t i = 0; i < model.attachments.size(); ++i) {
+    const CMD2Attachment& attachment = *model.attachments[i];
+    if (!attachment.shown) continue;
+    const std::string part = PartName(attachment);
+    const int partMaterial = AddMaterial(document, *attachment.model, stem + "-" + part + ".png");
+    const CGltfMeshResult partMesh = AddAttachmentMesh(document, model, attachment, partMaterial);
+    if (partMesh.mesh < 0) return partMesh.error;
+    nodes.append(document.Add(
+        "nodes", QJsonObject{{"name", QString::fromStdString(part)}, {"mesh", partMesh.mesh}}));
+  }
+  document.Set("scene", document.Add("scenes", QJsonObject{{"nodes", nodes}}));
   if (mesh.targets > 0)
     for (const COGLMD2Animation* animation : animations)
       if (animation != nullptr && animation->frameCount > 0)
-        AddAnimation(document, *animation, node, mesh.targets);
+        AddAnimation(document, *animation, nodes, mesh.targets);
 
   std::vector<AtomicFilePart> parts;
   QByteArray json;
@@ -173,7 +192,10 @@ std::string ExportModelFile(COGLMD2& model, const std::string& path,
       // The picture written is the skin as drawn, perhaps resized: it must
       // not take the place of the file it came from.
       const std::string picture = folder + "/" + name;
-      if (IsSkinFile(model, picture))
+      const bool partSkin = std::any_of(
+          model.attachments.begin(), model.attachments.end(),
+          [&](const auto& attachment) { return IsSkinFile(*attachment->model, picture); });
+      if (IsSkinFile(model, picture) || partSkin)
         return "Exporting to " + path + " would replace the model's skin " + picture +
                "; choose another name.";
       parts.push_back({picture, bytes(png)});
