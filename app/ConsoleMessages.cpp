@@ -8,6 +8,7 @@
 #include "core/DebugLog.h"
 #include "platform/LoadFailure.h"
 #include "platform/MessageBox.h"
+#include "platform/Profile.h"
 
 namespace {
 // Scripts read standard error for the loaders' messages; Qt's own notes about
@@ -50,6 +51,7 @@ void PrintDebugLine(const std::string& text) {
 CConsoleMessages::CConsoleMessages() {
   qInstallMessageHandler(QuietQtMessages);
   RedirectDebugLog(&PrintDebugLine);
+  SetProfileNoteWriter(&WriteDebugLog);
   SetMessageSink([this](const std::string& text, unsigned type) {
     Say(text);
     return (type & 0xF) == MB_YESNO ? IDNO : IDOK;
@@ -58,6 +60,7 @@ CConsoleMessages::CConsoleMessages() {
 }
 
 CConsoleMessages::~CConsoleMessages() {
+  SetProfileNoteWriter(nullptr);
   RedirectDebugLog(nullptr);
   SetLoadFailureSink({});
   SetMessageSink({});

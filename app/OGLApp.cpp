@@ -15,11 +15,13 @@
 #include "app/OGLDoc.h"
 #include "app/res/CommandTable.h"
 #include "app/res/Menus.h"
+#include "core/DebugLog.h"
 #include "core/GLDiagnostics.h"
 #include "core/Hub.h"
 #include "platform/CommandRouter.h"
 #include "platform/FileDrop.h"
 #include "platform/MessageBox.h"
+#include "platform/Profile.h"
 #include "view/OGLView.h"
 
 COGLApp::COGLApp(int& argc, char** argv, std::vector<std::string> files)
@@ -48,6 +50,7 @@ COGLApp::~COGLApp() {
 }
 
 bool COGLApp::InitInstance() {
+  SetProfileNoteWriter(&WriteDebugLog);
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen != nullptr && screen->depth() <= 8) {
     AfxMessageBox(

@@ -32,6 +32,33 @@ TEST(ProfileTest, IntegersRoundTripAndDefaultWhenMissing) {
   EXPECT_EQ(GetProfileInt("Settings", "Axis", 3), 3);
 }
 
+TEST(ProfileTest, ASettingsFileOverAMegabyteIsSetAsideWithANote) {
+  const std::string path = lvxtest::TempPath("huge.ini");
+  std::string text = "[Settings]\nGrid=1\n[Padding]\n";
+  while (text.size() <= kMaxProfileBytes) text += "Key" + std::to_string(text.size()) + "=x\n";
+  lvxtest::WriteWholeFile(path, lvxtest::Bytes(text.begin(), text.end()));
+  static std::vector<std::string> notes;
+  notes.clear();
+  SetProfileNoteWriter([](const std::string& note) { notes.push_back(note); });
+  SetProfileFile(path);
+  EXPECT_EQ(GetProfileInt("Settings", "Grid", 7), 7);
+  EXPECT_FALSE(WriteProfileInt("Settings", "Grid", 0));
+  EXPECT_EQ(GetProfileString("Settings", "Grid", "none"), "none");
+  EXPECT_EQ(notes,
+            std::vector<std::string>{"Settings file " + path +
+                                     " is larger than 1 MB: ignored, the defaults are used\n"});
+  const lvxtest::Bytes kept = lvxtest::ReadWholeFile(path);
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), text);
+  SetProfileNoteWriter(nullptr);
+
+  // A file at the limit is read as usual.
+  text.resize(kMaxProfileBytes);
+  text.back() = '\n';
+  lvxtest::WriteWholeFile(path + ".small", lvxtest::Bytes(text.begin(), text.end()));
+  SetProfileFile(path + ".small");
+  EXPECT_EQ(GetProfileInt("Settings", "Grid", 7), 1);
+}
+
 TEST(RecentFileListTest, HeldWritesWaitForTheRelease) {
   SetProfileFile(lvxtest::TempPath("held.ini"));
   CRecentFileList list;
