@@ -23,7 +23,8 @@ std::vector<fs::path> ModuleCandidates() {
 
 }  // namespace
 
-int RunGuiModule(int argc, char** argv, std::chrono::steady_clock::time_point started) {
+int RunGuiModule(int argc, char** argv, const CCommandLine& line,
+                 std::chrono::steady_clock::time_point started) {
   const std::vector<fs::path> candidates = ModuleCandidates();
   for (const fs::path& candidate : candidates) {
     std::error_code error;
@@ -45,7 +46,7 @@ int RunGuiModule(int argc, char** argv, std::chrono::steady_clock::time_point st
       return kGuiModuleMissing;
     }
     return entry(
-        argc, argv,
+        argc, argv, &line,
         std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count());
   }
   std::string tried;

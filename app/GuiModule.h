@@ -7,9 +7,14 @@
 #include <chrono>
 #include <cstdint>
 
-// The module's one exported entry: runs the program for this command line.
-// started is the program's start on the steady clock, in nanoseconds.
-extern "C" typedef int GuiModuleMain(int argc, char** argv, std::int64_t started);
+struct CCommandLine;
+
+// The module's one exported entry: runs the program for the command line the
+// executable parsed from argv. started is the program's start on the steady
+// clock, in nanoseconds. The program's state (the hub, the message sink, the
+// debug log) lives in the base library both binaries share.
+extern "C" typedef int GuiModuleMain(int argc, char** argv, const CCommandLine* line,
+                                     std::int64_t started);
 inline constexpr const char* kGuiModuleEntry = "LumivexGuiMain";
 inline constexpr const char* kGuiModuleFile = "lumivex-gui.so";
 
@@ -20,4 +25,5 @@ inline constexpr int kGuiModuleMissing = 3;
 // folder, found from the executable's own path and never from the current
 // folder or the environment, and runs its entry. A missing or broken module
 // is said on standard error and gives kGuiModuleMissing.
-int RunGuiModule(int argc, char** argv, std::chrono::steady_clock::time_point started);
+int RunGuiModule(int argc, char** argv, const CCommandLine& line,
+                 std::chrono::steady_clock::time_point started);

@@ -1,9 +1,7 @@
 // The entry of the window module (see GuiModule.h): every run that needs a
 // window, a GL context or the picture decoders.
 #include <chrono>
-#include <string>
 #include <type_traits>
-#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/ExportJob.h"
@@ -15,9 +13,10 @@
 #include "app/StartupClock.h"
 
 extern "C" __attribute__((visibility("default"))) int LumivexGuiMain(int argc, char** argv,
+                                                                     const CCommandLine* parsed,
                                                                      std::int64_t started) {
   MarkProgramStart(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(started)));
-  const CCommandLine line = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+  const CCommandLine& line = *parsed;
   switch (line.mode) {
     case CCommandLine::Info:
       return RunInfoJob(argc, argv, line, &DecodedPictures());

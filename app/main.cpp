@@ -30,5 +30,5 @@ int main(int argc, char** argv) {
     case CCommandLine::Gui:
       break;
   }
-  return RunGuiModule(argc, argv, started);
+  return RunGuiModule(argc, argv, line, started);
 }

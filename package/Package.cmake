@@ -48,6 +48,8 @@ Without a window it prints what a model or archive holds (--info) and draws
 a model into a picture (--render); it also gives the desktop a thumbnailer
 for MD2 files.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The program's own base library, which both binaries name, is in the package.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/app)
 # Qt loads these as plugins, which no binary names: the window needs a
 # platform plugin, and TGA skins the image formats.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-image-formats-plugins")

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -12,6 +13,8 @@
 #include <filesystem>
 #include <regex>
 
+#include "core/Hub.h"
+#include "platform/MessageBox.h"
 #include "tests/support/EncodedPictures.h"
 #include "tests/support/FileBuilders.h"
 #include "tests/support/FileSizeLimit.h"
@@ -82,18 +85,47 @@ std::string ModelWithSkin(const std::string& folder, bool skinPresent) {
   return dir + "/tris.md2";
 }
 
-// The loader maps what the executable names before main runs, whatever the
-// command line: none of it may be a window, GUI or GL library.
+// The loader maps what the executable and its base library name before main
+// runs, whatever the command line: none of it may be a window, GUI or GL
+// library (the build links them so; this confirms it).
 TEST(WindowModuleTest, TheExecutableNamesNoWindowGuiOrGLLibrary) {
-  const std::vector<std::string> needed = NeededLibraries(LUMIVEX_BINARY);
-  ASSERT_TRUE(NamesLibrary(needed, "libQt6Core.so.6"));
-  for (const char* window : kWindowLibraries) EXPECT_FALSE(NamesLibrary(needed, window)) << window;
+  const std::vector<std::string> program = NeededLibraries(LUMIVEX_BINARY);
+  const std::vector<std::string> base = NeededLibraries(LVX_BASE_LIBRARY);
+  ASSERT_TRUE(NamesLibrary(program, "liblumivex-base.so"));
+  ASSERT_TRUE(NamesLibrary(base, "libQt6Core.so.6"));
+  for (const char* window : kWindowLibraries) {
+    EXPECT_FALSE(NamesLibrary(program, window)) << window;
+    EXPECT_FALSE(NamesLibrary(base, window)) << window;
+  }
 }
 
 // pk3 support is a dependency the package metadata can see, not a library
 // looked up at run time.
 TEST(WindowModuleTest, TheArchiveReaderNamesLibzip) {
-  EXPECT_TRUE(NamesLibrary(NeededLibraries(LUMIVEX_BINARY), "libzip.so."));
+  EXPECT_TRUE(NamesLibrary(NeededLibraries(LVX_BASE_LIBRARY), "libzip.so."));
+}
+
+// The window module binds the program's state to the one copy in the base
+// library that the executable (here the test) uses: the hub and the message
+// sink installed before the module runs are the ones its code reaches.
+TEST(WindowModuleTest, TheModuleSeesTheHubAndMessageSinkTheProgramInstalls) {
+  ASSERT_TRUE(NamesLibrary(NeededLibraries(LVX_GUI_MODULE_FILE), "liblumivex-base.so"));
+  void* module = dlopen(LVX_GUI_MODULE_FILE, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(module, nullptr) << dlerror();
+  // Looked up through the module's handle, as the module's own calls bind.
+  const auto hub = reinterpret_cast<CHub& (*)()>(dlsym(module, "_Z3Hubv"));
+  const auto message = reinterpret_cast<int (*)(const std::string&, unsigned)>(
+      dlsym(module, "_Z13AfxMessageBoxRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEj"));
+  ASSERT_NE(hub, nullptr);
+  ASSERT_NE(message, nullptr);
+  CHub installed;
+  CHub* before = SetHub(&installed);
+  EXPECT_EQ(&hub(), &installed);
+  SetHub(before);
+  lvxtest::ClearMessages();
+  message("seen by the program", MB_OK);
+  EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{"seen by the program"});
+  dlclose(module);
 }
 
 TEST(WindowModuleTest, VersionHelpAndUsageErrorsRunWithoutTheWindowPart) {

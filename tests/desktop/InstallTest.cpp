@@ -79,6 +79,7 @@ std::map<std::string, std::string> EntryKeys(const std::string& path) {
 const std::set<std::string> kInstalledFiles = {
     "bin/lumivex",
     "lib/" LVX_MULTIARCH "/lumivex/lumivex-gui.so",
+    "lib/" LVX_MULTIARCH "/lumivex/liblumivex-base.so",
     "share/applications/lumivex.desktop",
     "share/icons/hicolor/48x48/apps/lumivex.png",
     "share/icons/hicolor/256x256/apps/lumivex.png",
