@@ -6,7 +6,9 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <filesystem>
+#include <memory>
 
 #include "app/AppHub.h"
 #include "app/ChildFrame.h"
@@ -23,6 +25,34 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "view/OGLView.h"
+
+namespace {
+constexpr char kTooFewColours[] =
+    "You must run this program with more than 256 colors.  Please change the display setting "
+    "and try again.";
+constexpr char kOpenGLFailed[] =
+    "OpenGL could not be started, so the scene cannot be drawn.\n\nTry the software renderer: "
+    "start the program with LIBGL_ALWAYS_SOFTWARE=1 in its environment, or set ForceSWRender=1 "
+    "in the [Settings] section of ~/.config/Corvantis/OGL.ini. Otherwise install or update the "
+    "graphics driver.";
+// How long a refusal box stays where the display cannot paint it.
+constexpr int kUnpaintableBoxMilliseconds = 5000;
+
+// A start-up refusal goes to standard error as well, for a terminal or a
+// session log; where the box cannot paint, it closes by itself, so the
+// program ends rather than waits for a click on nothing.
+void RefuseStart(const std::string& text, bool boxCanPaint = true) {
+  PrintMessage(text, MB_OK);
+  auto refusing = std::make_shared<bool>(true);
+  if (!boxCanPaint)
+    QTimer::singleShot(kUnpaintableBoxMilliseconds, qApp, [refusing] {
+      if (*refusing)
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+  AfxMessageBox(text, MB_OK | MB_ICONSTOP);
+  *refusing = false;
+}
+}  // namespace
 
 COGLApp::COGLApp(int& argc, char** argv, std::vector<std::string> files)
     : CWinApp(argc, argv), startFiles(std::move(files)) {
@@ -53,9 +83,8 @@ bool COGLApp::InitInstance() {
   SetProfileNoteWriter(&WriteDebugLog);
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen != nullptr && screen->depth() <= 8) {
-    AfxMessageBox(
-        "You must run this program with more than 256 colors.  Please change the display "
-        "setting and try again.");
+    // Widgets cannot paint on such a display either.
+    RefuseStart(kTooFewColours, false);
     return false;
   }
   recentFiles.ReadList();
@@ -101,9 +130,12 @@ void COGLApp::OnFileNew() {
   hub = std::make_unique<CAppHub>(newView.get(), mainFrame.get(), &recentFiles);
   SetHub(hub.get());
   auto frame = std::make_unique<CChildFrame>();
-  if (!newView->OnCreate() || !frame->Create(mainFrame.get(), newView.get())) {
+  const bool drawing = newView->OnCreate();
+  if (!drawing || !frame->Create(mainFrame.get(), newView.get())) {
     SetHub(nullptr);
-    AfxMessageBox("Failed to create empty document.");
+    // The view fails only where OpenGL does: say so, and what to try.
+    if (!drawing) RefuseStart(kOpenGLFailed);
+    RefuseStart("Failed to create empty document.");
     return;
   }
   newDocument->AddView(newView.get());
