@@ -116,13 +116,20 @@ void CGLSurfaceWindow::SendMouse(MouseMessage message, QMouseEvent* event) {
                            ClientPoint(event->position()));
 }
 
+CPoint CGLSurfaceWindow::PressScreenPoint(CPoint client) const {
+  if (!pressScreenPoint) return ClientToScreen(client);
+  return {pressScreenPoint->x(), pressScreenPoint->y()};
+}
+
 void CGLSurfaceWindow::mousePressEvent(QMouseEvent* event) {
+  pressScreenPoint = event->globalPosition().toPoint();
   if (event->button() == Qt::LeftButton)
     SendMouse(MouseMessage::LButtonDown, event);
   else if (event->button() == Qt::RightButton)
     SendMouse(MouseMessage::RButtonDown, event);
   else if (event->button() == Qt::MiddleButton)
     SendMouse(MouseMessage::MButtonDown, event);
+  pressScreenPoint.reset();
 }
 
 void CGLSurfaceWindow::mouseReleaseEvent(QMouseEvent* event) {

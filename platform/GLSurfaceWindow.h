@@ -5,6 +5,7 @@
 // Mouse input reaches the client as the framework's mouse messages, in client
 // pixels (device pixels, y downward), with the button and key flags below.
 #include <QWindow>
+#include <optional>
 
 #include "platform/Point.h"
 
@@ -80,6 +81,10 @@ class CGLSurfaceWindow : public QWindow {
   void ReleaseCapture();
   void SetCursorHidden(bool hidden);
   CPoint ClientToScreen(CPoint client) const;
+  // Where the pointer is on the screen while a press on this window is being
+  // handled (the client point, in device pixels, maps back to the screen only
+  // to the nearest pixel at a fractional scale); otherwise ClientToScreen.
+  CPoint PressScreenPoint(CPoint client) const;
   // Puts the pointer at a screen point. False where the platform does not let
   // a program move the pointer (Wayland); it then stays where it is.
   bool SetCursorPos(CPoint screen);
@@ -109,4 +114,5 @@ class CGLSurfaceWindow : public QWindow {
   // Invalidated since the last paint.
   bool paintPending = false;
   bool cursorWarpAllowed = CanWarpCursor();
+  std::optional<QPoint> pressScreenPoint;
 };

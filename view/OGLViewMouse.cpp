@@ -114,7 +114,7 @@ void COGLView::BeginDrag(CPoint point) {
   dragging = true;
   moved = false;
   if (!cursorCaptured && surface) {
-    savedCursorPos = surface->ClientToScreen(point);
+    savedCursorPos = surface->PressScreenPoint(point);
     surface->SetCursorHidden(true);
     surface->SetCapture();
     cursorCaptured = true;

@@ -201,6 +201,25 @@ TEST_F(ViewToolsTest, LeavingTheWindowPutsTheCursorBackWithoutAJump) {
   EXPECT_NE(Window()->cursor().shape(), Qt::BlankCursor);
 }
 
+// At a fractional scale the press's client point, in device pixels, maps back
+// to the screen only to the nearest pixel: the cursor goes back to where it
+// really was, which here is two pixels from that point.
+TEST_F(ViewToolsTest, TheCursorGoesBackToItsOwnScreenPositionAtThePress) {
+  Command(ID_TOOL_PAN);
+  const QPoint start(250, 200);
+  const QPoint pointer = Window()->mapToGlobal(start) + QPoint(0, 2);
+  QCursor::setPos(pointer);
+  QTest::qWait(50);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(start), QPointF(pointer), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(Window(), &press);
+  ASSERT_TRUE(view->dragging);
+  MoveTo({0, 200});  // out of the left edge: back to the press
+  EXPECT_EQ(QCursor::pos(), pointer);
+  Release({5, 200});
+  EXPECT_EQ(QCursor::pos(), pointer);
+}
+
 TEST_F(ViewToolsTest, AReleaseOutsideTheWindowShowsTheCursorAgain) {
   Command(ID_TOOL_PAN);
   Press(Centre());
