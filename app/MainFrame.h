@@ -100,10 +100,15 @@ class CMainFrame : public CMDIFrameWnd {
   template <class FloatingWindow>
   bool CreateFloatingWindow(FloatingWindow*& window, const char* caption);
   void PlaceFloatingWindow(COGLMiniFrameWnd* window) const;
+  // Places the window again while the window manager frames it and the main
+  // window, until the user moves it or the frames have long settled.
+  void SettleFloatingWindow(COGLMiniFrameWnd* window);
   // Hides a visible window; shows a hidden one and returns true.
   static bool ShowUnlessVisible(COGLMiniFrameWnd* window);
   static bool IsShown(const COGLMiniFrameWnd* window);
-  std::vector<COGLMiniFrameWnd*> FloatingWindows() const;
+  // The floating windows in the order they were made: each is stacked below
+  // those made before it.
+  std::vector<COGLMiniFrameWnd*> floatingWindowsMade;
 
   void ShowPlayingFrame(const COGLView& view);
 

@@ -2,6 +2,8 @@
 // the top right of the area below the tool bar, toggled from the View menu,
 // and the relays through which the view and the pages reach them.
 #include <QMainWindow>
+#include <QTimer>
+#include <memory>
 
 #include "app/MainFrame.h"
 #include "core/Hub.h"
@@ -13,6 +15,17 @@ namespace {
 // The desktop's thin edge and sizing frame, in pixels.
 constexpr int kEdge = 2;
 constexpr int kSizingFrame = 4;
+// How often and how long a new window is placed again while the window
+// manager frames the windows.
+constexpr int kSettleIntervalMs = 50;
+constexpr int kSettleTicks = 40;
+
+// The window's outer height, its frame included. A window the window manager
+// has not framed yet (never shown) is given the frame of one it has.
+int OuterHeight(const COGLMiniFrameWnd* window, int frameHeight) {
+  const QRect outer = window->GetWindowRect();
+  return outer.height() > window->height() ? outer.height() : window->height() + frameHeight;
+}
 }  // namespace
 
 template <class FloatingWindow>
@@ -25,15 +38,24 @@ bool CMainFrame::CreateFloatingWindow(FloatingWindow*& window, const char* capti
   }
   PlaceFloatingWindow(created);
   window = created;
+  floatingWindowsMade.push_back(created);
+  SettleFloatingWindow(created);
   return true;
 }
 
-std::vector<COGLMiniFrameWnd*> CMainFrame::FloatingWindows() const {
-  std::vector<COGLMiniFrameWnd*> windows;
-  for (COGLMiniFrameWnd* window :
-       std::initializer_list<COGLMiniFrameWnd*>{m_pPropertiesWnd, m_pSceneSelector, m_pColorPicker})
-    if (window) windows.push_back(window);
-  return windows;
+void CMainFrame::SettleFloatingWindow(COGLMiniFrameWnd* window) {
+  auto* timer = new QTimer(window);
+  auto placedAt = std::make_shared<QPoint>(window->pos());
+  auto ticks = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, window, [this, window, timer, placedAt, ticks] {
+    if (window->pos() != *placedAt || ++*ticks > kSettleTicks) {
+      timer->deleteLater();
+      return;
+    }
+    PlaceFloatingWindow(window);
+    *placedAt = window->pos();
+  });
+  timer->start(kSettleIntervalMs);
 }
 
 void CMainFrame::PlaceFloatingWindow(COGLMiniFrameWnd* window) const {
@@ -44,12 +66,15 @@ void CMainFrame::PlaceFloatingWindow(COGLMiniFrameWnd* window) const {
   const QRect freeArea = GetFreeAreaRect();
   const int borderRight = frame.right() - client.right();
   const int borderBottom = frame.bottom() - client.bottom();
+  const int frameHeight = window->GetWindowRect().height() - window->height();
   int y = freeArea.top() + borderBottom - kEdge;
-  for (const COGLMiniFrameWnd* other : FloatingWindows())
-    if (other != window) y += other->GetWindowRect().height();
+  for (const COGLMiniFrameWnd* before : floatingWindowsMade) {
+    if (before == window) break;
+    y += OuterHeight(before, frameHeight);
+  }
   const int x =
       freeArea.right() + 1 + borderRight - window->GetWindowRect().width() - (kEdge + kSizingFrame);
-  window->move(x, y);
+  if (window->pos() != QPoint(x, y)) window->move(x, y);
 }
 
 bool CMainFrame::IsShown(const COGLMiniFrameWnd* window) {

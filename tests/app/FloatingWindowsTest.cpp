@@ -83,6 +83,41 @@ TEST_F(FloatingWindowsTest, WindowsStackAtTheTopRightInTheOrderTheyWereMade) {
   EXPECT_EQ(selector->GetWindowRect().topLeft(), second.topLeft() + QPoint(-40, 30));
 }
 
+// A window made while the window manager is still placing the main window (a
+// pak named on the command line) follows the main window to its final place;
+// once the user moves it, it stays where it was put.
+TEST_F(FloatingWindowsTest, ANewWindowFollowsTheMainWindowUntilItSettles) {
+  QWidget* mainWindow = frame->Window();
+  mainWindow->showNormal();
+  mainWindow->setGeometry(100, 100, 900, 700);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return mainWindow->geometry() == QRect(100, 100, 900, 700); }));
+  COGLSceneSelector* selector = OpenSceneSelector();
+  auto expectPlaced = [&] {
+    const QRect freeArea = frame->GetFreeAreaRect();
+    return QTest::qWaitFor([&] {
+      const QRect outer = selector->GetWindowRect();
+      return std::abs(outer.top() - frame->GetFreeAreaRect().top()) <= 4 &&
+             std::abs(outer.right() - mainWindow->frameGeometry().right()) <= 8 &&
+             freeArea == frame->GetFreeAreaRect();
+    });
+  };
+  EXPECT_TRUE(expectPlaced());
+  // One made meanwhile goes below it and does not push it down.
+  Trigger(ID_VIEW_COLOR_PICKER);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame->m_pColorPicker));
+  QTest::qWait(200);
+  EXPECT_TRUE(expectPlaced());
+  EXPECT_EQ(frame->m_pColorPicker->GetWindowRect().top(), selector->GetWindowRect().bottom() + 1);
+  mainWindow->move(160, 130);  // where the window manager puts it
+  EXPECT_TRUE(expectPlaced()) << selector->GetWindowRect().x() << ","
+                              << selector->GetWindowRect().y();
+  const QPoint moved = selector->pos() + QPoint(-50, 40);
+  selector->move(moved);
+  mainWindow->move(120, 110);
+  QTest::qWait(200);
+  EXPECT_EQ(selector->pos(), moved);
+}
+
 TEST_F(FloatingWindowsTest, TheWindowsCannotBeSizedAwayFromTheirSheets) {
   Trigger(ID_VIEW_COLOR_PICKER);
   Trigger(ID_VIEW_SCENE_PROPERTIES);
