@@ -139,25 +139,24 @@ QJsonObject CGltfDocument::Root(const QJsonValue& bufferUri) const {
   return root;
 }
 
-QByteArray CGltfDocument::Glb() const {
+QByteArray CGltfDocument::GlbHead() const {
   QByteArray json = QJsonDocument(Root(QJsonValue::Null)).toJson(QJsonDocument::Compact);
   PadTo4(json, ' ');
   const bool hasBuffer = !buffer.isEmpty();
   const std::int64_t length = 12 + 8 + json.size() + (hasBuffer ? 8 + buffer.size() : 0);
-  QByteArray glb;
-  glb.reserve(length);
-  AppendWord(glb, kGlbMagic);
-  AppendWord(glb, kGlbVersion);
-  AppendWord(glb, static_cast<std::uint32_t>(length));
-  AppendWord(glb, static_cast<std::uint32_t>(json.size()));
-  AppendWord(glb, kJsonChunk);
-  glb.append(json);
+  QByteArray head;
+  head.reserve(12 + 8 + json.size() + 8);
+  AppendWord(head, kGlbMagic);
+  AppendWord(head, kGlbVersion);
+  AppendWord(head, static_cast<std::uint32_t>(length));
+  AppendWord(head, static_cast<std::uint32_t>(json.size()));
+  AppendWord(head, kJsonChunk);
+  head.append(json);
   if (hasBuffer) {
-    AppendWord(glb, static_cast<std::uint32_t>(buffer.size()));
-    AppendWord(glb, kBinChunk);
-    glb.append(buffer);
+    AppendWord(head, static_cast<std::uint32_t>(buffer.size()));
+    AppendWord(head, kBinChunk);
   }
-  return glb;
+  return head;
 }
 
 QByteArray CGltfDocument::GltfJson(const std::string& bufferUri) const {

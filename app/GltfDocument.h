@@ -40,9 +40,12 @@ class CGltfDocument {
 
   // The bytes the buffer holds so far.
   std::int64_t BufferSize() const { return buffer.size(); }
-  // The .glb file, or the .gltf's JSON with its buffer in the file named by
-  // bufferUri (a name that needs no escaping).
-  QByteArray Glb() const;
+  // Room for bytes more in the buffer, so that it need not grow by copies.
+  void Reserve(std::int64_t bytes) { buffer.reserve(buffer.size() + bytes); }
+  // The .glb file up to its buffer, which follows it (the header, the JSON
+  // chunk and the binary chunk's header); or the .gltf's JSON with its
+  // buffer in the file named by bufferUri (a name that needs no escaping).
+  QByteArray GlbHead() const;
   QByteArray GltfJson(const std::string& bufferUri) const;
   const QByteArray& Buffer() const { return buffer; }
   // The pictures that go beside a .gltf, with their uris.

@@ -203,6 +203,10 @@ CGltfMeshResult AddFramedMesh(CGltfDocument& document, COGLMD2& shape, const COG
   if ((std::int64_t{targets} + 1) * vertexCount * 24 > kMaxExportBytes)
     return Refuse("The model is too large to export.");
 
+  // Base and targets, the texture coordinates and the indices, each view
+  // padded to four bytes, at most.
+  document.Reserve((std::int64_t{targets} + 1) * (vertexCount * 24 + 8) + vertexCount * 8 +
+                   static_cast<std::int64_t>(split.indices.size()) * 4 + 16);
   std::vector<float> basePositions, baseNormals;
   PlaceFrame(model, sources(0), placement, split.source, basePositions, baseNormals);
   const int position = document.AddFloats(basePositions.data(), vertexCount, "VEC3", true, true);

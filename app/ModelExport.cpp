@@ -184,7 +184,13 @@ std::string ExportModelFile(COGLMD2& model, const std::string& path,
         [&data](QFileDevice& file) { return WriteAllBytes(file, data.constData(), data.size()); };
   };
   if (binary) {
-    json = document.Glb();
+    // The buffer is written from where it is, never copied behind its head.
+    json = document.GlbHead();
+    const QByteArray& buffer = document.Buffer();
+    parts.push_back({path, [&](QFileDevice& file) {
+                       return WriteAllBytes(file, json.constData(), json.size()) &&
+                              WriteAllBytes(file, buffer.constData(), buffer.size());
+                     }});
   } else {
     const std::string bin = stem + ".bin";
     parts.push_back({folder + "/" + bin, bytes(document.Buffer())});
@@ -201,8 +207,8 @@ std::string ExportModelFile(COGLMD2& model, const std::string& path,
       parts.push_back({picture, bytes(png)});
     }
     json = document.GltfJson(bin);
+    parts.push_back({path, bytes(json)});
   }
-  parts.push_back({path, bytes(json)});
   std::string reason, failedPath;
   const FileWrite result = WriteFilesAtomically(parts, &reason, &failedPath);
   return result == FileWrite::Written ? std::string() : WriteReason(result, failedPath, reason);
