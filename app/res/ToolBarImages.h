@@ -1,6 +1,6 @@
 #pragma once
-// The 22 images of tool bar 128, 16 x 15 each, drawn in code rather than read
-// from a bitmap, so that they stay sharp at any device pixel ratio.
+// The 22 images of tool bar 128, 16 x 15 each, drawn from the vector strip
+// ToolBarImages.svg in the resources, so that they stay sharp at 1x and 2x.
 #include <QIcon>
 #include <QImage>
 

@@ -142,6 +142,13 @@ TEST_F(MainFrameTest, ImagesAreSharpAtTwiceTheSizeAndDistinct) {
   for (int a = 0; a < kToolBarImageCount; ++a)
     for (int b = a + 1; b < kToolBarImageCount; ++b)
       EXPECT_NE(one.copy(a * 16, 0, 16, 15), one.copy(b * 16, 0, 16, 15)) << a << " " << b;
+  // The disk's one-pixel outline at x = 2.5 covers whole pixels at both
+  // sizes, not a blur over two.
+  for (const auto& [image, scale] : {std::pair{&one, 1}, std::pair{&two, 2}})
+    for (int x = 2 * scale; x < 3 * scale; ++x) {
+      SCOPED_TRACE(scale);
+      EXPECT_EQ(image->pixel(2 * 16 * scale + x, 7 * scale), qRgba(0, 0, 0, 255));
+    }
   const QIcon icon = ToolBarImage(4);
   EXPECT_EQ(icon.pixmap(QSize(16, 15), 2.0).size(), QSize(32, 30));
   EXPECT_TRUE(ToolBarImage(22).isNull());
