@@ -37,7 +37,10 @@ std::string Quoted(std::string_view line) {
   constexpr std::size_t kShown = 80;
   std::string shown(line.substr(0, kShown));
   for (char& c : shown)
-    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = '?';
+    if (c == '\t')
+      c = ' ';
+    else if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e)
+      c = '?';
   return "\"" + shown + (line.size() > kShown ? "...\"" : "\"");
 }
 
@@ -82,8 +85,9 @@ CMD2AnmList ParseMD2Anm(std::string_view text, std::int32_t frameCount) {
       skip("frames outside the model's " + std::to_string(frameCount));
       continue;
     }
-    if (!std::isfinite(fps) || fps <= 0.0 || fps > 1000.0) {
-      skip("frame rate not a positive number up to 1000");
+    // The game gives its still poses ("dead1 29 29 0") a rate of 0.
+    if (!std::isfinite(fps) || fps < 0.0 || fps > 1000.0) {
+      skip("frame rate not a number from 0 to 1000");
       continue;
     }
     if (!names.insert(std::string(fields[0])).second) {

@@ -13,7 +13,7 @@ struct CMD2AnmRecord {
   std::string name;
   std::int32_t first = 0;
   std::int32_t count = 0;
-  float fps = 0.0f;
+  float fps = 0.0f;  // 0 for a still pose
 };
 
 struct CMD2AnmList {

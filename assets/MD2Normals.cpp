@@ -140,9 +140,9 @@ bool SumFaceNormals(const CMD2Frame& frame, const std::vector<MD2TriangleVertice
   return flat;
 }
 
-// A surface that encloses a body: at most one edge in four borders a single
-// face. Cards (plants, flames) are open; which side of them is "in" is not
-// known, so their stored normals are kept.
+// A surface that is more body than card: at most half its edges border a
+// single face. Cards (leaves, grass, flames) are mostly border; which side
+// of them is "in" is not known, so their stored normals are kept.
 bool IsClosedSurface(const std::vector<MD2TriangleVertices>& triangles) {
   std::unordered_map<std::uint64_t, std::uint8_t> edges;
   edges.reserve(triangles.size() * 2);
@@ -156,7 +156,7 @@ bool IsClosedSurface(const std::vector<MD2TriangleVertices>& triangles) {
     }
   std::size_t border = 0;
   for (const auto& [edge, uses] : edges) border += uses == 1;
-  return !edges.empty() && border * 4 <= edges.size();
+  return !edges.empty() && border * 2 <= edges.size();
 }
 }  // namespace
 

@@ -46,27 +46,29 @@ CCompanionRead FromArchive(COGLPakFile& pak, const std::string& name, std::size_
 
 CCompanionRead FromFolder(const std::string& path, std::size_t maxBytes) {
   CCompanionRead read;
+  // A model without the file is the common case: nothing to say.
   std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) return read;
-  if (!std::filesystem::is_regular_file(status)) {
-    read.refusal = path + " is not a regular file";
+  if (!std::filesystem::exists(std::filesystem::status(path, error))) return read;
+  CLoadFailure failure;
+  std::FILE* file = OpenOutsideFile(path, failure);
+  if (file == nullptr) {
+    read.refusal = failure.textNamesFile
+                       ? failure.text
+                       : path + ": " + failure.text +
+                             (failure.reason.empty() ? "" : " (" + failure.reason + ")");
     return read;
   }
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size > maxBytes) {
+  const off_t size = fseeko(file, 0, SEEK_END) == 0 ? ftello(file) : -1;
+  if (size < 0 || static_cast<std::uint64_t>(size) > maxBytes) {
     read.refusal = path + " is larger than " + std::to_string(maxBytes) + " bytes";
-    return read;
+  } else {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (ReadAll(file, 0, bytes))
+      read.bytes = std::move(bytes);
+    else
+      read.refusal = path + " cannot be read";
   }
-  // Checked again as it opens: the file may have been replaced meanwhile.
-  CLoadFailure opening;
-  std::FILE* file = OpenOutsideFile(path, opening);
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  if (file != nullptr && ReadAll(file, 0, bytes))
-    read.bytes = std::move(bytes);
-  else
-    read.refusal = path + " cannot be read";
-  if (file != nullptr) std::fclose(file);
+  std::fclose(file);
   return read;
 }
 

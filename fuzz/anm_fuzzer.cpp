@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ParseMD2Anm(std::string_view(reinterpret_cast<const char*>(data), size), kFrames);
   for (const CMD2AnmRecord& record : list.records)
     if (record.first < 0 || record.count < 1 || record.first + record.count > kFrames ||
-        record.name.empty() || !(record.fps > 0.0f))
+        record.name.empty() || !(record.fps >= 0.0f))
       std::abort();
   return 0;
 }

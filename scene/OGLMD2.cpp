@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "assets/MD2Animations.h"
 #include "assets/MD2ModelName.h"
@@ -93,6 +94,14 @@ void ForEachTriangle(const COGLMD2& model, Vertex vertex, Triangle triangle) {
         triangle(first + k + 1, first + k, first + k + 2);
     }
   }
+}
+
+bool IsStandingAnimation(const std::string& name) {
+  constexpr std::string_view kStand = "stand";
+  if (name.size() < kStand.size()) return false;
+  for (std::size_t i = 0; i < kStand.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(name[i])) != kStand[i]) return false;
+  return true;
 }
 
 }  // namespace
@@ -234,10 +243,17 @@ void COGLMD2::BuildAnimations() {
     record->fps = run.fps;
     animations.push_back(std::move(record));
   }
-  // The game's first listed animation; without a list the whole model when
-  // it has more than one.
-  if (!animations.empty())
-    currentAnimation = list.records.empty() ? animations.back().get() : animations.front().get();
+  // Without a list the whole model when it has more than one animation. A
+  // list starts the model standing: its first "stand" animation, else its
+  // first (lists often open with the deaths).
+  if (animations.empty()) return;
+  currentAnimation = list.records.empty() ? animations.back().get() : animations.front().get();
+  if (list.records.empty()) return;
+  for (const auto& animation : animations)
+    if (IsStandingAnimation(animation->name)) {
+      currentAnimation = animation.get();
+      break;
+    }
 }
 
 CCompanionRead COGLMD2::ReadCompanion(const std::string& extension, std::size_t maxBytes) const {

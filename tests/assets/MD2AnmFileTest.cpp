@@ -25,7 +25,7 @@ TEST(MD2AnmFile, RealLookingListKeepsItsRecordsAndSkipsTheRest) {
       "\n"
       "stand0\t0   39\t10 // idle\n"
       "  walk0 \t 40\t51 15\n"
-      "dead1 856 856 10\n"
+      "dead1 856 856 0\n"
       "death1 800 856 10\n"   // overlaps dead1
       "stand0 60 70 10\n"     // a name given before keeps its first record
       "run 40 51 20\n"        // the same range under another name
@@ -33,11 +33,11 @@ TEST(MD2AnmFile, RealLookingListKeepsItsRecordsAndSkipsTheRest) {
       "broken 1 2\n"
       "neg -1 5 10\n"
       "back 9 3 10\n"
-      "slow 1 2 0\n"
+      "slow 1 2 -1\n"
       "last 1006 1006 7.5";  // no final newline
   const CMD2AnmList list = ParseMD2Anm(text, 1007);
   const std::vector<Record> expected = {{"stand0", 0, 40, 10.0f}, {"walk0", 40, 12, 15.0f},
-                                        {"dead1", 856, 1, 10.0f}, {"death1", 800, 57, 10.0f},
+                                        {"dead1", 856, 1, 0.0f},  {"death1", 800, 57, 10.0f},
                                         {"run", 40, 12, 20.0f},   {"last", 1006, 1, 7.5f}};
   EXPECT_EQ(Records(list), expected);
   ASSERT_EQ(list.skipped.size(), 6u);

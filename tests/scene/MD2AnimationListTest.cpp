@@ -55,17 +55,17 @@ std::string LogText() {
 
 using MD2AnimationListTest = lvxtest::GLTest;
 
-TEST_F(MD2AnimationListTest, ListBesideAModelFileNamesItsAnimationsAndTheFirstPlays) {
+TEST_F(MD2AnimationListTest, ListBesideAModelFileNamesItsAnimationsAndTheModelStartsStanding) {
   const std::string folder = Folder("anm");
   lvxtest::WriteWholeFile(folder + "body.md2", Body());
   lvxtest::WriteWholeFile(folder + "body.anm",
-                          Text("stand 0 3 10\ndeath 8 11 5 // last\nrun 2 20 10\n"));
+                          Text("death 8 11 5 // last\nStand 0 3 10\nrun 2 20 10\n"));
   COGLMD2 model;
   model.LoadFromFile(folder + "body.md2");
   ASSERT_TRUE(model.loaded);
-  const Records expected = {{"stand", 0, 4, 10.0f}, {"death", 8, 4, 5.0f}, {"<all>", 0, 12, 0.0f}};
+  const Records expected = {{"death", 8, 4, 5.0f}, {"Stand", 0, 4, 10.0f}, {"<all>", 0, 12, 0.0f}};
   EXPECT_EQ(Animations(model), expected);
-  EXPECT_EQ(model.currentAnimation, model.animations.front().get());
+  EXPECT_EQ(model.currentAnimation, model.animations[1].get());
   EXPECT_NE(LogText().find("body.anm: skipped line 3"), std::string::npos) << LogText();
 }
 
@@ -96,7 +96,7 @@ TEST_F(MD2AnimationListTest, AFolderNamedLikeTheListIsNoList) {
   model.LoadFromFile(folder + "body.md2");
   ASSERT_TRUE(model.loaded);
   EXPECT_EQ(Animations(model), FrameNameAnimations());
-  EXPECT_NE(LogText().find("not a regular file"), std::string::npos);
+  EXPECT_NE(LogText().find("body.anm"), std::string::npos) << LogText();
 }
 
 }  // namespace
