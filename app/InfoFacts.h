@@ -44,6 +44,7 @@ struct CArchiveFacts {
   };
   long entries = 0;
   std::vector<Folder> folders;
+  std::vector<std::string> models;  // every model entry, in directory order
   // Entries of the archive's directory that no reader sees, and why.
   std::vector<Skipped> skipped;
 };

@@ -109,6 +109,10 @@ void ReadArchive(const std::string& path, CFileFacts& file) {
         }
       };
   walk(folders.TopLevel(), "");
+  for (std::int32_t i = 0; i < pak.entryCount; ++i) {
+    std::string name = pak.EntryName(pak.directory[i]);
+    if (LowerExtension(name) == ".md2") facts.models.push_back(std::move(name));
+  }
   for (auto& [name, reason] : pak.SkippedEntries()) facts.skipped.push_back({name, reason});
   file.facts = std::move(facts);
 }

@@ -52,6 +52,9 @@ struct CJsonWriter {
     for (const auto& folder : archive.folders)
       folders.append(QJsonObject{{"folder", Text(folder.folder)}, {"entry", Text(folder.entry)}});
     object["folders"] = folders;
+    QJsonArray models;
+    for (const auto& model : archive.models) models.append(Text(model));
+    object["models"] = models;
     QJsonArray skipped;
     for (const auto& entry : archive.skipped)
       skipped.append(QJsonObject{{"name", Text(entry.name)}, {"reason", Text(entry.reason)}});

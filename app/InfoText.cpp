@@ -28,6 +28,7 @@ struct CTextWriter {
     out << "entries: " << archive.entries << "\n";
     for (const auto& folder : archive.folders)
       out << "folder: " << folder.folder << " " << folder.entry << "\n";
+    for (const auto& model : archive.models) out << "model: " << model << "\n";
     for (const auto& entry : archive.skipped)
       out << "skipped: " << entry.name << " (" << entry.reason << ")\n";
   }

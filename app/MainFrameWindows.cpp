@@ -174,10 +174,11 @@ void CMainFrame::AddTextureToScenePage(COGLTexture2D* texture) {
 }
 
 void CMainFrame::ShowPakTree() {
-  if (!IsShown(m_pSceneSelector))
-    ToggleSceneSelector();
-  else
-    m_pSceneSelector->ShowPakTree();
+  // Showing the window hands the view to the pages, which fills a tree that
+  // exists already.
+  const bool shown = IsShown(m_pSceneSelector);
+  if (!shown) ToggleSceneSelector();
+  if (m_pSceneSelector) m_pSceneSelector->ShowPakTree(shown);
 }
 
 void CMainFrame::ToggleColorPicker() {

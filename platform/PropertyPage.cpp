@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/ComboBox.h"
 #include "platform/Edit.h"
@@ -61,6 +62,31 @@ void CPropertyPage::CreatePageWindow(QWidget* parent) {
                  .byId;
   ConnectNotifications();
   OnInitDialog();
+}
+
+void CPropertyPage::FitToArea(int width, int height) {
+  if (!window) return;
+  const DialogBaseUnits units = BaseUnitsOf(window->font());
+  const PixelRect page =
+      DialogUnitsToPixels(0, 0, dialogTemplate.width, dialogTemplate.height, units);
+  const int dx = std::max(0, width - page.width), dy = std::max(0, height - page.height);
+  window->resize(page.width + dx, page.height + dy);
+  // The right edge of the growing controls, in dialog units.
+  int growingRight = -1;
+  for (const DialogControlTemplate& control : dialogTemplate.controls)
+    if (std::find(growing.begin(), growing.end(), control.id) != growing.end())
+      growingRight = std::max(growingRight, control.x + control.width);
+  if (growingRight < 0) return;
+  for (const DialogControlTemplate& control : dialogTemplate.controls) {
+    const auto found = controls.find(control.id);
+    if (found == controls.end()) continue;
+    const PixelRect at =
+        DialogUnitsToPixels(control.x, control.y, control.width, control.height, units);
+    if (std::find(growing.begin(), growing.end(), control.id) != growing.end())
+      found->second->setGeometry(at.x, at.y, at.width + dx, at.height + dy);
+    else if (control.x >= growingRight)
+      found->second->move(at.x + dx, at.y);
+  }
 }
 
 void CPropertyPage::DestroyPageWindow() {

@@ -25,6 +25,8 @@
 #include <QWidget>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/DialogTemplate.h"
 #include "platform/Object.h"
@@ -41,6 +43,10 @@ class CPropertyPage : public CObject {
   ~CPropertyPage() override;
 
   const DialogTemplate& Template() const { return dialogTemplate; }
+  // Controls (trees, lists) that grow with a resizable sheet beyond the
+  // template's size; controls to the right of one move with the page's right
+  // edge, so they stay beside it. Set in the constructor.
+  void SetGrowingControls(std::vector<int> ids) { growing = std::move(ids); }
   // The tab text: the template's caption.
   std::string GetTitle() const;
   CPropertySheet* GetParentSheet() const { return sheet; }
@@ -117,10 +123,14 @@ class CPropertyPage : public CObject {
   void CreatePageWindow(QWidget* parent);
   void DestroyPageWindow();
   void ConnectNotifications();
+  // Sizes the window to width x height pixels, never below the template's,
+  // growing and moving the controls as SetGrowingControls says.
+  void FitToArea(int width, int height);
 
   const DialogTemplate& dialogTemplate;
   CPropertySheet* sheet = nullptr;
   QPointer<QWidget> window;
   std::map<int, QWidget*> controls;
+  std::vector<int> growing;
   bool reloading = false;
 };

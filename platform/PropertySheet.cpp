@@ -1,6 +1,7 @@
 #include "platform/PropertySheet.h"
 
 #include <QFrame>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -146,6 +147,9 @@ void CPropertySheet::Activate(int index) {
   if (!page->window) {
     page->CreatePageWindow(pageArea);
     page->window->move(pageArea->frameWidth(), pageArea->frameWidth());
+    if (resizable)
+      page->FitToArea(pageArea->width() - 2 * pageArea->frameWidth(),
+                      pageArea->height() - 2 * pageArea->frameWidth());
   }
   page->window->show();
   page->OnSetActive();
@@ -165,6 +169,29 @@ void CPropertySheet::FitToPages() {
   const int tabHeight = tabs->sizeHint().height();
   tabs->setGeometry(kMargin, kMargin, width + 2 * frame, tabHeight);
   pageArea->setGeometry(kMargin, kMargin + tabHeight, width + 2 * frame, height + 2 * frame);
-  setFixedSize(pageArea->geometry().right() + 1 + kMargin,
-               pageArea->geometry().bottom() + 1 + kMargin);
+  const QSize fitted(pageArea->geometry().right() + 1 + kMargin,
+                     pageArea->geometry().bottom() + 1 + kMargin);
+  if (!resizable) {
+    setFixedSize(fitted);
+    return;
+  }
+  setMinimumSize(fitted);
+  resize(size().expandedTo(fitted));
+  LayOut();
+}
+
+void CPropertySheet::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (resizable && created) LayOut();
+}
+
+void CPropertySheet::LayOut() {
+  const int tabHeight = tabs->sizeHint().height();
+  const int width = std::max(0, this->width() - 2 * kMargin);
+  tabs->setGeometry(kMargin, kMargin, width, tabHeight);
+  pageArea->setGeometry(kMargin, kMargin + tabHeight, width,
+                        std::max(0, height() - 2 * kMargin - tabHeight));
+  const int frame = pageArea->frameWidth();
+  for (CPropertyPage* page : pages)
+    page->FitToArea(pageArea->width() - 2 * frame, pageArea->height() - 2 * frame);
 }

@@ -53,6 +53,13 @@ class CPropertySheet : public QWidget {
   bool SetActivePage(int index);
   bool SetActivePage(CPropertyPage* page);
   CTabCtrl* GetTabControl() const { return tabs; }
+  // The sheet may then be made larger than its largest page: the tabs and
+  // the page area fill it, and the pages fit themselves into the area. Call
+  // before Create.
+  void SetResizable() { resizable = true; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   friend class CPropertyPage;
@@ -61,10 +68,13 @@ class CPropertySheet : public QWidget {
   void Activate(int index);
   void StepPage(int step);
   void FitToPages();
+  // Tabs and page area across the sheet's whole size; the pages fitted in.
+  void LayOut();
 
   std::vector<CPropertyPage*> pages;
   int activeIndex = -1;
   bool created = false;
+  bool resizable = false;
   CTabCtrl* tabs;
   QFrame* pageArea;
 };

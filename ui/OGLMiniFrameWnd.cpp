@@ -1,5 +1,7 @@
 #include "ui/OGLMiniFrameWnd.h"
 
+#include <QVBoxLayout>
+
 #include "platform/PropertySheet.h"
 
 bool COGLMiniFrameWnd::CreateSheet(CPropertySheet* sheet) {
@@ -14,6 +16,14 @@ void COGLMiniFrameWnd::FitToSheet(CPropertySheet* sheet) {
   // or maximised it would show an empty border.
   setFixedSize(sheet->size());
   sheet->move(0, 0);
+}
+
+void COGLMiniFrameWnd::HoldResizableSheet(CPropertySheet* sheet) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(sheet);
+  setMinimumSize(sheet->minimumSize());
+  resize(sheet->size());
 }
 
 void COGLMiniFrameWnd::OnActivate(bool active) {

@@ -25,6 +25,9 @@ class COGLMiniFrameWnd : public CMiniFrameWnd {
   // Sizes the window around the sheet, which goes to the client area's
   // origin; the window cannot be resized after that.
   void FitToSheet(CPropertySheet* sheet);
+  // The same for a resizable sheet: the window starts at the sheet's size,
+  // may be made larger, and the sheet fills it.
+  void HoldResizableSheet(CPropertySheet* sheet);
 
   void OnActivate(bool active) override;
   void OnSetFocus() override;

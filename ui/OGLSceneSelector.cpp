@@ -5,7 +5,7 @@
 int COGLSceneSelector::OnCreate() {
   if (!MakeSheet(sceneSheet)) return -1;
   m_pCurrentSheet = sceneSheet;
-  FitToSheet(sceneSheet);
+  HoldResizableSheet(sceneSheet);
   return 0;
 }
 
@@ -45,4 +45,10 @@ void COGLSceneSelector::AddTextureToScenePage(COGLTexture2D* texture) {
   sceneSheet->texturesPage.AddTextureItem(texture);
 }
 
-void COGLSceneSelector::ShowPakTree() { sceneSheet->pakFilePage.RebuildTree(); }
+void COGLSceneSelector::ShowPakTree(bool rebuild) {
+  COGLScenePagePakFile& page = sceneSheet->pakFilePage;
+  // A page shown for the first time fills its tree as it starts.
+  const bool hadWindow = page.GetSafeHwnd() != nullptr;
+  sceneSheet->SetActivePage(&page);
+  if (hadWindow && rebuild) page.RebuildTree();
+}

@@ -21,7 +21,9 @@ class COGLSceneSelector : public COGLMiniFrameWnd {
   void RenameObjectInSceneTree(COGLObject* object);
   void RenameLightInSceneTree(COGLLight* light);
   void AddTextureToScenePage(COGLTexture2D* texture);
-  void ShowPakTree();
+  // Shows the Pak File page, its tree built afresh when rebuild is set (the
+  // page then had the scene's archive already).
+  void ShowPakTree(bool rebuild);
 
   COGLScenePropSheet* sceneSheet = nullptr;
 

@@ -92,7 +92,8 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   // File routing.
   void OpenFile(const std::string& path);
   bool LoadModel(const std::string& path);
-  bool LoadModelFromPak(COGLPakFile* pak, PakEntry* entry);
+  // The model is named name when one is given, else after its folder.
+  bool LoadModelFromPak(COGLPakFile* pak, PakEntry* entry, const std::string& name = {});
 
   // Commands: the tools and axis toggles (OGLViewTools.cpp) first, then the
   // scene, layout, camera and viewport commands (OGLViewCommands.cpp).

@@ -45,8 +45,12 @@ bool COGLView::LoadModel(const std::string& path) {
   return true;
 }
 
-bool COGLView::LoadModelFromPak(COGLPakFile* pak, PakEntry* entry) {
-  if (!AddLoadedModel([&](COGLMD2& model) { model.LoadFromPak(pak, entry); })) return false;
+bool COGLView::LoadModelFromPak(COGLPakFile* pak, PakEntry* entry, const std::string& name) {
+  const auto load = [&](COGLMD2& model) {
+    model.LoadFromPak(pak, entry);
+    if (!name.empty()) model.name = name;
+  };
+  if (!AddLoadedModel(load)) return false;
   Invalidate();
   return true;
 }

@@ -293,6 +293,9 @@ TEST(InfoJobTest, PrintsArchiveFoldersAndPictureSizes) {
                          "entries: 4\n"
                          "folder: a models/a/x.md2\n"
                          "folder: b/c models/b/c/z.md2\n"
+                         "model: models/a/x.md2\n"
+                         "model: models/b/c/z.md2\n"
+                         "model: maps/a/x.md2\n"
                          "status: ok\n"
                          "file: " +
                          bmp +
@@ -327,6 +330,8 @@ TEST(InfoJobTest, ZipArchivesAndSkinsBesideTheModelShowWhereTheyLead) {
                          "entries: 3\n"
                          "folder: a models/a/tris.md2\n"
                          "folder: b/c models/b/c/z.md2\n"
+                         "model: models/a/tris.md2\n"
+                         "model: models/b/c/z.md2\n"
                          "status: ok\n"),
             std::string::npos)
       << run.out;
@@ -341,6 +346,7 @@ TEST(InfoJobTest, ZipEntriesLeftOutAreListedWithWhy) {
   EXPECT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.out, "file: " + pk3 +
                           "\ntype: archive\nentries: 1\nfolder: a models/a/tris.md2\n"
+                          "model: models/a/tris.md2\n"
                           "skipped: ../up.md2 (\"..\" in the path)\n"
                           "skipped: a\\b.pcx (backslash in the name)\nstatus: ok\n");
   const RunResult json = Lumivex({"--info", "--json", Q(pk3)});
@@ -436,7 +442,8 @@ TEST(InfoJobTest, JsonHoldsTheFactsOfTheTextFormInArrays) {
                                skinFile + R"("}],
      "status": "ok"},
     {"file": ")" + pak + R"(", "type": "archive", "entries": 2,
-     "folders": [{"folder": "a", "entry": "models/a/x.md2"}], "skipped": [], "status": "ok"},
+     "folders": [{"folder": "a", "entry": "models/a/x.md2"}], "models": ["models/a/x.md2"],
+     "skipped": [], "status": "ok"},
     {"file": ")" + bmp + R"(", "type": "picture", "size": "10x6", "status": "ok"},
     {"file": ")" + gone + R"(", "error": "Error opening file: No such file or directory",
      "status": "failed"}

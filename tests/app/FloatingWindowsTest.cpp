@@ -118,12 +118,23 @@ TEST_F(FloatingWindowsTest, ANewWindowFollowsTheMainWindowUntilItSettles) {
   EXPECT_EQ(selector->pos(), moved);
 }
 
+// The Scene Selector alone grows, for archives of many folders; it never gets
+// smaller than its sheet, which fills it.
 TEST_F(FloatingWindowsTest, TheWindowsCannotBeSizedAwayFromTheirSheets) {
   Trigger(ID_VIEW_COLOR_PICKER);
   Trigger(ID_VIEW_SCENE_PROPERTIES);
   Trigger(ID_VIEW_PROPERTIES);
-  for (COGLMiniFrameWnd* window : std::initializer_list<COGLMiniFrameWnd*>{
-           frame->m_pColorPicker, frame->m_pSceneSelector, frame->m_pPropertiesWnd}) {
+  COGLMiniFrameWnd* selector = frame->m_pSceneSelector;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(selector));
+  const QSize least = selector->m_pCurrentSheet->size();
+  selector->resize(least / 2);
+  EXPECT_EQ(selector->size(), least);
+  selector->resize(least * 2);
+  EXPECT_EQ(selector->size(), least * 2);
+  QApplication::processEvents();
+  EXPECT_EQ(selector->m_pCurrentSheet->size(), least * 2);
+  for (COGLMiniFrameWnd* window :
+       std::initializer_list<COGLMiniFrameWnd*>{frame->m_pColorPicker, frame->m_pPropertiesWnd}) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const QSize sheet = window->m_pCurrentSheet->size();
     EXPECT_EQ(window->size(), sheet);

@@ -87,9 +87,10 @@ TEST_P(PakFilePageTest, EveryModelOfAFolderIsOfferedAfterItsFoldersAndLoadsWithI
             reinterpret_cast<DWORD_PTR>(Entry("models/soldier/body.md2")));
   EXPECT_EQ(tree->GetChildItem(bodyItem), nullptr);
 
+  // A model chosen by its file is named after it, one by its folder after that.
   COGLMD2* body = ViewModelOf(page, bodyItem);
   ASSERT_NE(body, nullptr);
-  EXPECT_EQ(body->name, "soldier");
+  EXPECT_EQ(body->name, "body");
   EXPECT_EQ(body->frameCount, 2);
   EXPECT_EQ(body->GetFrameName(1), "run");
 
@@ -98,11 +99,13 @@ TEST_P(PakFilePageTest, EveryModelOfAFolderIsOfferedAfterItsFoldersAndLoadsWithI
   EXPECT_EQ(head->frameCount, 3);
   EXPECT_EQ(head->GetFrameName(2), "nod");
   EXPECT_EQ(head->skinsFound, std::vector<bool>{true});
+  EXPECT_EQ(head->name, "head");
 
   // "View" on the folder loads what it loaded before: its last model.
   COGLMD2* folderModel = ViewModelOf(page, soldier);
   ASSERT_NE(folderModel, nullptr);
   EXPECT_EQ(folderModel->frameCount, 3);
+  EXPECT_EQ(folderModel->name, "soldier");
 }
 
 TEST_P(PakFilePageTest, AFolderOfOneModelHasNoFileItem) {
@@ -138,6 +141,35 @@ TEST_P(PakFilePageTest, AnArchiveCutShortOrDeletedBeforeViewSaysSoAndAddsNothing
             std::vector<std::string>{"The archive " + path +
                                      " can no longer be read: No such file or directory"});
   EXPECT_TRUE(view->scene->objects.empty());
+}
+
+// The window can be made larger: the tree grows with it, the View button
+// stays beside it, and the size holds when the window is shown again.
+TEST_P(PakFilePageTest, TheSceneSelectorGrowsAndItsTreeWithIt) {
+  COGLScenePagePakFile& page = OpenSoldierArchive();
+  QWidget* selector = frame->m_pSceneSelector;
+  const QSize before = selector->size();
+  const QRect tree = page.tree->geometry(), button = page.viewButton->geometry();
+  selector->resize(before + QSize(200, 300));
+  QApplication::processEvents();
+  EXPECT_EQ(page.tree->height(), tree.height() + 300);
+  EXPECT_EQ(page.tree->width(), tree.width() + 200);
+  EXPECT_EQ(page.viewButton->geometry(), button.translated(200, 0));
+  EXPECT_EQ(page.viewButton->size(), button.size());
+  // The other pages' trees grow too, the first time they are shown.
+  COGLScenePropSheet* sheet = frame->m_pSceneSelector->sceneSheet;
+  sheet->SetActivePage(&sheet->selectPage);
+  EXPECT_EQ(sheet->selectPage.GetDlgItem(IDC_SCENE_TREE)->height(), tree.height() + 300);
+
+  frame->HideSceneSelector();
+  frame->ToggleSceneSelector();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(selector));
+  EXPECT_EQ(selector->size(), before + QSize(200, 300));
+  // It never gets smaller than its pages.
+  selector->resize(QSize(40, 40));
+  QApplication::processEvents();
+  EXPECT_GE(selector->width(), before.width());
+  EXPECT_GE(selector->height(), before.height());
 }
 
 INSTANTIATE_TEST_SUITE_P(Archives, PakFilePageTest,

@@ -216,8 +216,8 @@ TEST_F(SceneSelectorTest, OpeningAnArchiveShowsItsFoldersAndViewLoadsTheirModel)
   ASSERT_TRUE(QTest::qWaitForWindowExposed(frame->m_pSceneSelector));
   COGLScenePropSheet* sheet = frame->m_pSceneSelector->sceneSheet;
   COGLScenePagePakFile& page = PakFilePage();
-  EXPECT_EQ(page.GetSafeHwnd(), nullptr);
-  sheet->SetActivePage(&page);
+  // The archive's tree is what the window shows.
+  EXPECT_EQ(sheet->GetActivePage(), &page);
   EXPECT_EQ(Children(page.tree, TVI_ROOT), (std::vector<std::string>{"deep", "robot"}));
   EXPECT_FALSE(page.viewButton->isEnabled());
 
@@ -234,7 +234,9 @@ TEST_F(SceneSelectorTest, OpeningAnArchiveShowsItsFoldersAndViewLoadsTheirModel)
   ASSERT_EQ(view->scene->objects.size(), 1u);
   EXPECT_EQ(view->selectedItem, view->scene->objects[0]);
 
-  // A second archive, with the Selector shown, rebuilds only the folder tree.
+  // A second archive, with the Selector shown on another page, comes up on
+  // the Pak File page with its own tree.
+  sheet->SetActivePage(&sheet->selectPage);
   app->OpenDocumentFile(
       WriteTempFile("second.pak", BuildPak({{"models/other/tris.md2", TriangleModel().Build()}})));
   EXPECT_EQ(sheet->GetActivePage(), &page);

@@ -1,6 +1,8 @@
 #include "ui/scene/OGLScenePagePakFile.h"
 
+#include "assets/MD2ModelName.h"
 #include "assets/OGLPakFile.h"
+#include "assets/SkinLookup.h"
 #include "platform/Button.h"
 #include "platform/TreeCtrl.h"
 #include "scene/OGLScene.h"
@@ -26,7 +28,9 @@ bool IsEntryOf(const COGLPakFile* pak, const PakEntry* entry) {
 
 }  // namespace
 
-COGLScenePagePakFile::COGLScenePagePakFile() : CPropertyPage(kTemplate) {}
+COGLScenePagePakFile::COGLScenePagePakFile() : CPropertyPage(kTemplate) {
+  SetGrowingControls({IDC_PAK_TREE});
+}
 
 bool COGLScenePagePakFile::OnInitDialog() {
   tree = GetDlgItem<CTreeCtrl>(IDC_PAK_TREE);
@@ -69,5 +73,11 @@ void COGLScenePagePakFile::OnButtonClicked(int id) {
   HTREEITEM selected = tree->GetSelectedItem();
   if (selected == nullptr) return;
   auto* entry = reinterpret_cast<PakEntry*>(tree->GetItemData(selected));
-  if (IsEntryOf(scene->pakFile.get(), entry)) view->LoadModelFromPak(scene->pakFile.get(), entry);
+  COGLPakFile* pak = scene->pakFile.get();
+  if (!IsEntryOf(pak, entry)) return;
+  // A file item of a folder of several models shows the file's name; the
+  // model is named after it, not after the folder all of them share.
+  const std::string entryName = pak->EntryName(*entry);
+  const bool fileItem = tree->GetItemText(selected) == entryName.substr(FolderOf(entryName).size());
+  view->LoadModelFromPak(pak, entry, fileItem ? MD2FileName(entryName) : std::string());
 }

@@ -26,7 +26,9 @@ DWORD_PTR DataOf(const CObject* item) { return reinterpret_cast<DWORD_PTR>(item)
 
 }  // namespace
 
-COGLScenePageSelect::COGLScenePageSelect() : CPropertyPage(kTemplate) {}
+COGLScenePageSelect::COGLScenePageSelect() : CPropertyPage(kTemplate) {
+  SetGrowingControls({IDC_SCENE_TREE});
+}
 
 bool COGLScenePageSelect::OnInitDialog() {
   tree = GetDlgItem<CTreeCtrl>(IDC_SCENE_TREE);

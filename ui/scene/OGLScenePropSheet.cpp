@@ -2,6 +2,8 @@
 
 COGLScenePropSheet::COGLScenePropSheet(QWidget* parent, int firstPage)
     : CPropertySheet(" ", parent, firstPage) {
+  // Real archives hold hundreds of folders: the user can make room for them.
+  SetResizable();
   AddPage(&selectPage);
   AddPage(&colorsPage);
   AddPage(&texturesPage);
