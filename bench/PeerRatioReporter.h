@@ -1,7 +1,7 @@
 #pragma once
 // The console report, followed by the ratio of each peer benchmark's median
-// time to ours: a benchmark named ".../assimp/..." is paired with the one of
-// the same name with "/lumivex/" in its place.
+// time to ours: a benchmark named ".../assimp/..." or ".../minimal_qt/..." is
+// paired with the one of the same name with "/lumivex/" in its place.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,17 +26,19 @@ class CPeerRatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const std::string peer = "/assimp/", ours = "/lumivex/";
-    for (auto& [name, peerTimes] : byName) {
-      const std::size_t at = name.find(peer);
-      if (at == std::string::npos) continue;
-      std::string ourName = name;
-      ourName.replace(at, peer.size(), ours);
-      const auto found = byName.find(ourName);
-      if (found == byName.end()) continue;
-      const double peerTime = peerTimes.Median(), ourTime = found->second.Median();
-      std::printf("ratio %s: peer %.4g / ours %.4g = %.2f\n", ourName.c_str(), peerTime, ourTime,
-                  peerTime / ourTime);
+    const std::string ours = "/lumivex/";
+    for (const std::string peer : {"/assimp/", "/minimal_qt/"}) {
+      for (auto& [name, peerTimes] : byName) {
+        const std::size_t at = name.find(peer);
+        if (at == std::string::npos) continue;
+        std::string ourName = name;
+        ourName.replace(at, peer.size(), ours);
+        const auto found = byName.find(ourName);
+        if (found == byName.end()) continue;
+        const double peerTime = peerTimes.Median(), ourTime = found->second.Median();
+        std::printf("ratio %s: peer %.4g / ours %.4g = %.2f\n", ourName.c_str(), peerTime, ourTime,
+                    peerTime / ourTime);
+      }
     }
   }
 
