@@ -4,7 +4,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <new>
+#include <string_view>
+#include <unordered_map>
 
 #include "assets/OGLPakFile.h"
 #include "platform/OutsideFile.h"
@@ -34,6 +38,39 @@ std::string_view FieldText(const std::uint8_t* field, std::size_t size) {
   std::size_t length = 0;
   while (length < size && text[length] != '\0') ++length;
   return std::string_view(text, length);
+}
+
+// The bytes of the models read to be shared, by their hash. Never destroyed,
+// so a model freed late in the program's exit still finds it.
+struct CHeldBytes {
+  std::weak_ptr<const std::uint8_t> bytes;
+  std::int64_t size;
+};
+std::unordered_multimap<std::size_t, CHeldBytes>& HeldBytes() {
+  static auto* held = new std::unordered_multimap<std::size_t, CHeldBytes>();
+  return *held;
+}
+
+// The bytes of a model held already that equal data, else data, from now on
+// held itself.
+std::shared_ptr<const std::uint8_t> SharedCopy(std::shared_ptr<const std::uint8_t> data,
+                                               std::int64_t size) {
+  const std::size_t hash = std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(data.get()), static_cast<std::size_t>(size)));
+  auto [at, end] = HeldBytes().equal_range(hash);
+  while (at != end) {
+    std::shared_ptr<const std::uint8_t> held = at->second.bytes.lock();
+    if (!held) {
+      at = HeldBytes().erase(at);
+      continue;
+    }
+    if (at->second.size == size &&
+        std::memcmp(held.get(), data.get(), static_cast<std::size_t>(size)) == 0)
+      return held;
+    ++at;
+  }
+  HeldBytes().emplace(hash, CHeldBytes{data, size});
+  return data;
 }
 
 }  // namespace
@@ -140,7 +177,8 @@ bool CMD2File::Adopt(std::shared_ptr<const std::uint8_t> data, std::int64_t mode
       return Refuse(kNotAModel);
   }
 
-  bytes = std::move(data);
+  // Equal bytes give equal lists: those made from data hold for the copy.
+  bytes = shareBytes ? SharedCopy(std::move(data), modelSize) : std::move(data);
   size = modelSize;
   header = read;
   commandCount = commandsValid ? read.glCommandCount : 0;

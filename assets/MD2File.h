@@ -30,6 +30,9 @@ class CMD2File {
   bool ReadFromMemory(std::vector<std::uint8_t> bytes);
   bool ReadFromMemory(std::shared_ptr<const std::vector<std::uint8_t>> bytes);
   void Clear();
+  // Set before a read: a model whose bytes equal those of one already held
+  // (another copy of it in a scene) keeps one copy of them with it.
+  bool shareBytes = false;
 
   const CLoadFailure& Failure() const { return failure; }
   // The failure's own text, without the file.

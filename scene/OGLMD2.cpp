@@ -104,6 +104,13 @@ bool IsStandingAnimation(const std::string& name) {
   return true;
 }
 
+// Copies of a model in the scene keep one copy of its bytes between them.
+CMD2File SharingReader() {
+  CMD2File reader;
+  reader.shareBytes = true;
+  return reader;
+}
+
 }  // namespace
 
 COGLMD2::COGLMD2() {
@@ -119,7 +126,7 @@ COGLMD2::COGLMD2() {
 COGLMD2::~COGLMD2() { FreeData(); }
 
 void COGLMD2::LoadFromFile(const std::string& path) {
-  CMD2File read;
+  CMD2File read = SharingReader();
   const bool readOk = read.ReadFromPath(path);
   if (read.SourceFailed()) {
     ReportLoadFailure(read.Failure());
@@ -135,7 +142,7 @@ void COGLMD2::LoadFromPak(COGLPakFile* pak, PakEntry* entry) {
   if (pak == nullptr || entry == nullptr) return;
   pakFile = pak;
   entryName = pak->EntryName(*entry);
-  CMD2File read;
+  CMD2File read = SharingReader();
   const bool readOk = read.ReadFromPak(*pak, *entry);
   if (read.SourceFailed()) {
     ReportLoadFailure(read.Failure());
@@ -146,13 +153,13 @@ void COGLMD2::LoadFromPak(COGLPakFile* pak, PakEntry* entry) {
 }
 
 bool COGLMD2::ReadFromMemory(std::vector<std::uint8_t> bytes) {
-  CMD2File read;
+  CMD2File read = SharingReader();
   const bool readOk = read.ReadFromMemory(std::move(bytes));
   return Adopt(read, readOk, !folder.empty());
 }
 
 bool COGLMD2::ReadFromMemory(std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
-  CMD2File read;
+  CMD2File read = SharingReader();
   const bool readOk = read.ReadFromMemory(std::move(bytes));
   return Adopt(read, readOk, !folder.empty());
 }

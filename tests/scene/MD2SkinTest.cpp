@@ -215,7 +215,7 @@ TEST_F(MD2SkinTest, HundredsOfNamesOfOnePictureDecodeItOnceAndKeepThirtyTwoNames
   EXPECT_TRUE(lvxtest::MessageTexts().empty());
 }
 
-TEST_F(MD2SkinTest, CopiesOfAModelShareOneTextureFreedWithTheLastOne) {
+TEST_F(MD2SkinTest, CopiesOfAModelShareItsBytesAndOneTextureFreedWithTheLastOne) {
   const std::string folder = Folder("copies");
   lvxtest::WriteWholeFile(folder + "skin.png", lvxtest::EncodePicture(8, 8, Red, "png"));
   lvxtest::WriteWholeFile(folder + "tris.md2",
@@ -227,6 +227,7 @@ TEST_F(MD2SkinTest, CopiesOfAModelShareOneTextureFreedWithTheLastOne) {
   ASSERT_EQ(first->skins.size(), 1u);
   ASSERT_EQ(second->skins.size(), 1u);
   EXPECT_EQ(first->skins[0], second->skins[0]);
+  EXPECT_EQ(first->frames, second->frames);  // and one copy of the model's bytes
   const GLuint name = first->skins[0]->textureName;
   ASSERT_NE(name, 0u);
   first.reset();
