@@ -4,7 +4,8 @@
 // the program's start-up to its first frame with the sample model
 // (LVX_STARTUP_TIME makes it print that time and quit) against a minimal Qt
 // Widgets window with an OpenGL widget drawing one triangle, and the program
-// idle with 50 models loaded and stopped: its processor time and wake-ups.
+// idle with 50 models loaded and stopped: its processor time and wake-ups,
+// and the resident memory each extra copy of the sample adds.
 // Run with --benchmark_enable_random_interleaving so that the repetitions of
 // compared benchmarks alternate. LVX_BENCH_LUMIVEX names another lumivex
 // binary to measure (a build from before a change).
@@ -199,6 +200,62 @@ void BM_StartupToFirstFrame(benchmark::State& state, std::vector<std::string> pr
       benchmark::Counter(inProgram, benchmark::Counter::kAvgIterations);
 }
 
+// The program started with copies copies of the sample and left to settle:
+// its child's id, or -1.
+pid_t StartSettled(int copies) {
+  std::vector<std::string> arguments{Lumivex()};
+  for (int i = 0; i < copies; ++i) arguments.push_back(SampleModel());
+  const pid_t child = SpawnQuiet(arguments, PrivateEnvironment());
+  if (child < 0) return child;
+  // Settled: no processor time used over a whole second (or 30 s gone).
+  long long last = -2;
+  for (int waited = 0; waited < 30; ++waited) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const long long now = CpuTicks(child);
+    if (now == last) break;
+    last = now;
+  }
+  return child;
+}
+
+void Stop(pid_t child) {
+  kill(child, SIGTERM);
+  int status = 0;
+  waitpid(child, &status, 0);
+}
+
+// The resident memory of a process, in kilobytes.
+long long ResidentKB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stoll(line.substr(6));
+  return -1;
+}
+
+// What 50 more copies of the sample add to the settled program's resident
+// memory, per copy.
+void BM_MemoryPerCopy(benchmark::State& state) {
+  if (std::getenv("DISPLAY") == nullptr) {
+    state.SkipWithError("needs a display (run under xvfb-run)");
+    return;
+  }
+  for (auto _ : state) {
+    long long resident[2] = {0, 0};
+    const int copies[2] = {1, 51};
+    for (int i = 0; i < 2; ++i) {
+      const pid_t child = StartSettled(copies[i]);
+      if (child < 0) {
+        state.SkipWithError("could not start the program");
+        return;
+      }
+      resident[i] = ResidentKB(child);
+      Stop(child);
+    }
+    state.counters["MB_per_copy"] = static_cast<double>(resident[1] - resident[0]) / 50.0 / 1024.0;
+  }
+}
+
 // The program with 50 copies of the sample loaded and none playing, once it
 // has settled: its processor use and wake-ups over the seconds measured.
 void BM_IdleWithModelsStopped(benchmark::State& state) {
@@ -208,20 +265,10 @@ void BM_IdleWithModelsStopped(benchmark::State& state) {
   }
   constexpr int kSeconds = 5;
   for (auto _ : state) {
-    std::vector<std::string> arguments{Lumivex()};
-    for (int i = 0; i < 50; ++i) arguments.push_back(SampleModel());
-    const pid_t child = SpawnQuiet(arguments, PrivateEnvironment());
+    const pid_t child = StartSettled(50);
     if (child < 0) {
       state.SkipWithError("could not start the program");
       return;
-    }
-    // Settled: no processor time used over a whole second (or 30 s gone).
-    long long last = -2;
-    for (int waited = 0; waited < 30; ++waited) {
-      std::this_thread::sleep_for(std::chrono::seconds(1));
-      const long long now = CpuTicks(child);
-      if (now == last) break;
-      last = now;
     }
     const long long ticks = CpuTicks(child), switches = ContextSwitches(child);
     std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
@@ -230,9 +277,7 @@ void BM_IdleWithModelsStopped(benchmark::State& state) {
     state.counters["wakeups_per_s"] =
         static_cast<double>(ContextSwitches(child) - switches) / kSeconds;
     state.counters["cpu_percent"] = 100.0 * cpuSeconds / kSeconds;
-    kill(child, SIGTERM);
-    int status = 0;
-    waitpid(child, &status, 0);
+    Stop(child);
   }
 }
 
@@ -268,6 +313,10 @@ int main(int argc, char** argv) {
       ->UseRealTime();
   benchmark::RegisterBenchmark("BM_StartupToFirstFrame/minimal_qt/sample", BM_StartupToFirstFrame,
                                std::vector<std::string>{MINIMAL_WINDOW_BINARY})
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("BM_MemoryPerCopy/sample", BM_MemoryPerCopy)
+      ->Iterations(1)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
   benchmark::RegisterBenchmark("BM_IdleWithModelsStopped/50models", BM_IdleWithModelsStopped)

@@ -4,14 +4,14 @@
 // model playing. Each frame steps the animation and paints the window as a
 // paint event does (draw, swap to the X server). The floor paints the same
 // primitives from prebuilt arrays into the same window. Also: the frame with
-// model edges sent from their strips and fans as before (LinesFromStrips),
-// and the memory each extra copy of the sample takes.
+// model edges sent from their strips and fans as before (LinesFromStrips).
+// The memory each copy takes is measured on the whole process, in
+// process_bench.
 //
 // Needs a display, large enough for the window:
 //   xvfb-run -a -s '-screen 0 1600x1200x24' ./window_bench
 //     --benchmark_enable_random_interleaving=true --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <QApplication>
 #include <QMainWindow>
@@ -29,7 +29,6 @@
 
 #include "app/MainFrame.h"
 #include "app/OGLApp.h"
-#include "assets/SkinTextures.h"
 #include "bench/CapturedFrame.h"
 #include "platform/GL.h"
 #include "platform/GLSurfaceWindow.h"
@@ -156,30 +155,6 @@ void BM_WindowFloor(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(frame.LineCount());
 }
 
-std::size_t HeapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
-}
-
-// The heap that 50 more copies of the sample take, per copy; one iteration.
-void BM_MemoryPerCopy(benchmark::State& state) {
-  for (auto _ : state) {
-    if (!KeepModels(1)) {
-      state.SkipWithError("the models could not be loaded");
-      return;
-    }
-    malloc_trim(0);
-    const std::size_t before = HeapInUse();
-    if (!KeepModels(51)) {
-      state.SkipWithError("the models could not be loaded");
-      return;
-    }
-    const std::size_t after = HeapInUse();
-    state.counters["MB_per_copy"] = static_cast<double>(after - before) / 50.0 / (1 << 20);
-    state.counters["shared_skins"] = static_cast<double>(CSkinTextures::SharedCount());
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -216,15 +191,13 @@ int main(int argc, char** argv) {
         ->Arg(models)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    // The line modes' edges from the strips and fans, as before.
+    benchmark::RegisterBenchmark(("BM_Window/LinesFromStrips" + suffix).c_str(), BM_WindowFrame,
+                                 false)
+        ->Arg(models)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
   }
-  // The line modes' edges from the strips and fans, as before, against arrays.
-  benchmark::RegisterBenchmark("BM_Window/LinesFromStrips/1280x960/50models", BM_WindowFrame, false)
-      ->Arg(50)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  benchmark::RegisterBenchmark("BM_Window/MemoryPerCopy/sample", BM_MemoryPerCopy)
-      ->Iterations(1)
-      ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   View()->MakeCurrent();
