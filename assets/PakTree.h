@@ -19,8 +19,8 @@ class CPakTree {
     std::vector<std::size_t> children;  // node indices, in insertion order
     std::uint32_t parent = 0;
     // How many directory records the folder's first model lies before entry;
-    // all its models lie between them, among others. Beside parent it keeps
-    // the node as small as before.
+    // all its models lie between them, among others. 32 bits beside parent,
+    // it fills what would otherwise be padding.
     std::uint32_t firstModelBack = 0;
     PakEntry* FirstModel() const;
     bool HoldsSeveralModels() const { return firstModelBack != 0; }

@@ -640,8 +640,9 @@ TEST(RenderJobTest, WritesTheFormatTheNameGives) {
     const QImage picture(Q(out));
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(40, 30));
-    if (name != "shot.jpg" && name != "shot.JPEG" && name != "shot.webp")
+    if (name != "shot.jpg" && name != "shot.JPEG" && name != "shot.webp") {
       EXPECT_EQ(picture.pixel(0, 0), qRgb(0, 0, 255));
+    }
   }
   const std::string gif = lvxtest::TempPath("shot.gif");
   const RunResult run = Lumivex({"--render", LVX_SAMPLES_DIR "/rivet.md2", "--out", Q(gif)});
