@@ -45,7 +45,9 @@ void COGLText::SetText(const std::string& newText) {
     length = kMaxLength;
   }
   if (length == 0) {
-    text = " ";
+    // One blank; filled rather than copied from a literal, which GCC 12 at
+    // -O3 misreads as an overlapping copy (a false -Wrestrict).
+    text.assign(1, ' ');
     length = 1;
   }
 }
