@@ -1,7 +1,8 @@
 // Feeds MD2 models to the reader, then plays and draws what it accepted, from
 // its GL commands or its triangle list, with table or computed normals. An
 // input that starts with "PACK" is taken as a pak archive whose entries are
-// loaded as models (their skins looked up in the same archive); anything else
+// loaded as models (their skins looked up in the same archive), and one that
+// starts like a zip file the same as a pk3 archive; anything else
 // is one model read from memory. No GL context is current, so the GL calls
 // go nowhere while every vertex is still decoded.
 #include <cstdint>
@@ -41,9 +42,10 @@ void ReadFromMemory(const std::uint8_t* data, std::size_t size) {
   Exercise(model);
 }
 
-void ReadFromArchive(const std::uint8_t* data, std::size_t size) {
+// A pak, or a zip-format pk3 whose entries are inflated and checksummed.
+void ReadFromArchive(const std::uint8_t* data, std::size_t size, const char* name) {
   COGLPakFile pak;
-  if (!pak.Open(lvxfuzz::WriteScratchFile("input.pak", data, size))) return;
+  if (!pak.Open(lvxfuzz::WriteScratchFile(name, data, size))) return;
   for (std::int32_t i = 0; i < pak.entryCount && i < kMostEntries; ++i) {
     COGLMD2 model;
     model.LoadFromPak(&pak, &pak.directory[i]);
@@ -60,7 +62,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size >= 4 && std::memcmp(data, "PACK", 4) == 0)
-    ReadFromArchive(data, size);
+    ReadFromArchive(data, size, "input.pak");
+  else if (size >= 4 && std::memcmp(data, "PK\x03\x04", 4) == 0)
+    ReadFromArchive(data, size, "input.pk3");
   else
     ReadFromMemory(data, size);
   return 0;

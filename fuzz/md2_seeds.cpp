@@ -1,9 +1,11 @@
 // Seeds for md2_fuzzer: models with several animations, strips and fans,
 // skins, models drawn from their triangle list (without commands, or with
 // broken ones), normal indices past the table, and an archive holding a model
-// with its skin.
+// with its skin, in a pak and in a pk3.
 #include "fuzz/SeedWriter.h"
+#include "tests/support/EncodedPictures.h"
 #include "tests/support/MD2Builder.h"
+#include "tests/support/ZipBuilder.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
@@ -30,6 +32,11 @@ int main(int argc, char** argv) {
       lvxfuzz::WriteSeed(argv[1], "triangle-list.md2", listOnly.Build()) &&
       lvxfuzz::WriteSeed(argv[1], "broken-commands.md2", brokenCommands.Build()) &&
       lvxfuzz::WriteSeed(argv[1], "archive.pak",
-                         BuildPak({{"models/a/skin.pcx", skin}, {"models/a/tris.md2", model}}));
+                         BuildPak({{"models/a/skin.pcx", skin}, {"models/a/tris.md2", model}})) &&
+      lvxfuzz::WriteSeed(
+          argv[1], "archive.pk3",
+          BuildZip({{"models/a/skin.png", EncodePicture(2, 2, PatternPixel, "png"), false},
+                    {"models/a/skin.pcx", skin},
+                    {"models/a/tris.md2", model}}));
   return ok ? 0 : 1;
 }
