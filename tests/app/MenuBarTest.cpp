@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <iterator>
 
 #include "app/MainFrame.h"
 #include "app/OGLApp.h"
@@ -43,9 +44,39 @@ TEST(MenuBarTest, MenusShowTheFramesOneActionPerCommand) {
                          "Move Fast", "-", "Properties", "Scene Properties", "Color Picker", "-",
                          "Options"}));
   EXPECT_EQ(Texts(TopMenu(*app, "Camera")),
-            (QStringList{"Perspective", "Front", "Top", "Right", "Left", "-",
-                         "Frame Selection\tF", "Frame All\tHome"}));
-  EXPECT_EQ(Texts(TopMenu(*app, "&Tools")).size(), 18);
+            (QStringList{"Perspective", "Front", "Top", "Right", "Left", "-", "Frame Selection\tF",
+                         "Frame All\tHome"}));
+  // The Tools menu: each entry the command's own action, in this order; 0 is
+  // a separator.
+  const unsigned tools[] = {ID_TOOL_SELECT,
+                            0,
+                            ID_TOOL_MOVE,
+                            ID_TOOL_ROTATE,
+                            ID_TOOL_SCALE,
+                            0,
+                            ID_TOOL_TEXTURE_MOVE,
+                            ID_TOOL_TEXTURE_ROTATE,
+                            ID_TOOL_TEXTURE_SCALE,
+                            0,
+                            ID_TOOL_PAN,
+                            ID_TOOL_ORBIT,
+                            ID_TOOL_ZOOM,
+                            ID_TOOL_FOV,
+                            0,
+                            ID_AXIS_X,
+                            ID_AXIS_Y,
+                            ID_AXIS_Z};
+  QMenu* toolsMenu = TopMenu(*app, "&Tools");
+  ASSERT_NE(toolsMenu, nullptr);
+  const QList<QAction*> entries = toolsMenu->actions();
+  ASSERT_EQ(entries.size(), static_cast<qsizetype>(std::size(tools)));
+  for (std::size_t i = 0; i < std::size(tools); ++i) {
+    if (tools[i] == 0)
+      EXPECT_TRUE(entries[i]->isSeparator()) << i;
+    else
+      EXPECT_EQ(entries[i], lvxtest::CommandAction(*app, tools[i])) << i;
+  }
+  EXPECT_EQ(entries.front()->text(), lvxtest::CommandAction(*app, ID_TOOL_SELECT)->text());
 
   // The main frame claims the floating-window toggles; nobody claims copy.
   emit TopMenu(*app, "&View")->aboutToShow();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "core/FrameTimer.h"
 #include "core/GLDiagnostics.h"
@@ -36,11 +37,20 @@ TEST(FrameTimerTest, MeasuresARealInterval) {
   EXPECT_GE(FrameTimerFrequency(), 1000000);
 }
 
+// Raised only where the system lets the process (as root, to the top); the
+// priority the process had is back after Stop either way.
 TEST(FrameTimerTest, RaisingIsBestEffortAndRestored) {
+  const int before = getpriority(PRIO_PROCESS, 0);
   CFrameTimer timer;
+  timer.Start(false);
+  EXPECT_FALSE(timer.raised);
+  EXPECT_EQ(getpriority(PRIO_PROCESS, 0), before);
+  timer.Stop();
   timer.Start(true);
+  EXPECT_EQ(getpriority(PRIO_PROCESS, 0), timer.raised ? -20 : before);
   timer.Stop();
   EXPECT_FALSE(timer.raised);
+  EXPECT_EQ(getpriority(PRIO_PROCESS, 0), before);
 }
 
 class FrameTimerReportTest : public lvxtest::GLTest {};

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -73,10 +76,22 @@ TEST(DebugLogTest, UnwritableLogLosesTheLineSilently) {
   EXPECT_EQ(lvxtest::ReadDebugLog(), "");
 }
 
+// Every byte asked for can be written and read back (the sanitized build
+// checks the bounds), the block is aligned for any type, and even an empty
+// request gives a block of its own that free takes.
 TEST(AllocOrAbortTest, ReturnsUsableBlock) {
-  auto* block = static_cast<unsigned char*>(AllocOrAbort(4096));
+  constexpr std::size_t kSize = 4096;
+  auto* block = static_cast<unsigned char*>(AllocOrAbort(kSize));
   ASSERT_NE(block, nullptr);
-  block[4095] = 7;
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
+  for (std::size_t i = 0; i < kSize; ++i) block[i] = static_cast<unsigned char>(i * 7);
+  std::size_t wrong = 0;
+  for (std::size_t i = 0; i < kSize; ++i) wrong += block[i] != static_cast<unsigned char>(i * 7);
+  EXPECT_EQ(wrong, 0u);
+  void* empty = AllocOrAbort(0);
+  EXPECT_NE(empty, nullptr);
+  EXPECT_NE(empty, block);
+  std::free(empty);
   std::free(block);
 }
 

@@ -70,15 +70,17 @@ class ObjectPageTextureTest : public lvxtest::ObjectPageTest<COGLObjectPageTextu
 };
 
 TEST_F(ObjectPageTextureTest, ShowsTheSceneTexturesInNameOrderWithTheObjectsOneChosen) {
+  // Names whose order changes with case: by character code "Marble" would
+  // come before "brick".
   AddSceneTexture("wood");
-  COGLTexture2D* brick = AddSceneTexture("Brick");
-  AddSceneTexture("marble");
+  COGLTexture2D* brick = AddSceneTexture("brick");
+  AddSceneTexture("Marble");
   auto* box = new COGLBox();
   box->texture = brick;
   box->textureMode = GL_DECAL;
   Show(box);
   EXPECT_EQ(page.object, box);
-  EXPECT_EQ(Entries(), (std::vector<std::string>{"Brick", "marble", "wood"}));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"brick", "Marble", "wood"}));
   EXPECT_EQ(Selected(), brick);
   EXPECT_TRUE(page.IsDlgButtonChecked(IDC_TEXTURE_USE));
   EXPECT_FALSE(page.IsDlgButtonChecked(IDC_TEXTURE_LIGHTING));
@@ -96,7 +98,7 @@ TEST_F(ObjectPageTextureTest, ShowsTheSceneTexturesInNameOrderWithTheObjectsOneC
   COGLTexture2D* added = AddSceneTexture("cloth");
   page.AddTextureItem(added);
   page.RemoveTextureItem(brick);
-  EXPECT_EQ(Entries(), (std::vector<std::string>{"cloth", "marble", "wood"}));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"cloth", "Marble", "wood"}));
 }
 
 TEST_F(ObjectPageTextureTest, UncheckingUseTextureRemovesTheTextureAndResetsItsTransform) {

@@ -60,7 +60,18 @@ TEST_F(ViewToolsTest, ClickIntoEmptySpaceClearsTheSelection) {
   Release({10, 10});
   EXPECT_EQ(view->selectedItem, nullptr);
   EXPECT_EQ(view->scene->selected, nullptr);
-  EXPECT_EQ(hub->readout.find_first_not_of(' '), std::string::npos);
+
+  // With an object tool the read-out shows the selection's position; after a
+  // pick into empty space (a double click in that tool) the frame's next
+  // read-out update shows it blank.
+  view->SetSelection(box);
+  Command(ID_TOOL_MOVE);
+  view->UpdateStatusReadout();
+  ASSERT_NE(hub->readout.find_first_not_of(' '), std::string::npos);
+  QTest::mouseDClick(Window(), Qt::LeftButton, {}, {10, 10});
+  EXPECT_EQ(view->selectedItem, nullptr);
+  view->UpdateStatusReadout();
+  EXPECT_EQ(hub->readout, std::string(25, ' '));
 }
 
 TEST_F(ViewToolsTest, DoubleClickPicksWithEveryOtherTool) {
