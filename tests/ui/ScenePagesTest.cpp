@@ -15,6 +15,7 @@
 #include "tests/support/GLTest.h"
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/UiDriver.h"
+#include "ui/ColorButton.h"
 #include "ui/scene/OGLScenePageMain.h"
 #include "ui/scene/OGLScenePageShadows.h"
 #include "ui/scene/OGLScenePageTextures.h"
@@ -27,8 +28,12 @@ class CScenePagesHub : public lvxtest::CTestHub {
   void InvalidateView(COGLView*) override { ++invalidations; }
   void AddTextureToObjectPage(COGLTexture2D* texture) override { added.push_back(texture); }
   void RemoveTextureFromObjectPage(COGLTexture2D* texture) override { removed.push_back(texture); }
+  void SetColorPickerTarget(COGLView*, const std::string& caption, void* button) override {
+    pickerTargets.emplace_back(caption, button);
+  }
 
   int invalidations = 0;
+  std::vector<std::pair<std::string, void*>> pickerTargets;
   std::vector<COGLTexture2D*> added, removed;
 };
 
@@ -46,8 +51,8 @@ class CScenePagesSheet : public CPropertySheet {
 };
 
 std::string PictureFile(const std::string& name, lvxtest::Rgb colour) {
-  return lvxtest::WriteTempFile(
-      name, lvxtest::BuildBMP(4, 4, [colour](int, int) { return colour; }));
+  return lvxtest::WriteTempFile(name,
+                                lvxtest::BuildBMP(4, 4, [colour](int, int) { return colour; }));
 }
 
 class ScenePagesTest : public lvxtest::GLTest {
@@ -143,6 +148,33 @@ TEST_F(ScenePagesTest, BackgroundImageLoadHideClearAndModes) {
   EXPECT_FALSE(page.IsDlgButtonChecked(IDC_BACKGROUND_HIDE));
   EXPECT_FALSE(page.GetDlgItem(IDC_BACKGROUND_HIDE)->isEnabled());
   EXPECT_GE(pagesHub.invalidations, 5);
+}
+
+// Each scene colour button edits the scene's own colour, and hands the picker
+// that colour under its caption.
+TEST_F(ScenePagesTest, SceneColourButtonsEditTheScenesColoursUnderTheirCaptions) {
+  COGLScene* scene = view.scene;
+  const struct {
+    CPropertyPage* page;
+    int id;
+    const float* color;
+    const char* caption;
+  } cases[] = {
+      {&sheet.colors, IDC_SCENE_BACKGROUND, scene->backgroundColor, "Scene Background"},
+      {&sheet.colors, IDC_SCENE_AMBIENT, scene->ambientColor, "Scene Ambient"},
+      {&sheet.shadows, IDC_SHADOW_COLOR, scene->shadowColor, "Scene Shadow"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(sheet.SetActivePage(c.page));
+    auto* button = c.page->GetDlgItem<CColorButton>(c.id);
+    ASSERT_NE(button, nullptr) << c.caption;
+    EXPECT_EQ(button->GetColor(), c.color) << c.caption;
+    pagesHub.pickerTargets.clear();
+    Click(*c.page, c.id);
+    ASSERT_EQ(pagesHub.pickerTargets.size(), 1u) << c.caption;
+    EXPECT_EQ(pagesHub.pickerTargets[0].first, c.caption);
+    EXPECT_EQ(pagesHub.pickerTargets[0].second, button) << c.caption;
+  }
 }
 
 TEST_F(ScenePagesTest, TexturesLoadDeleteAndRefuseOneInUse) {
