@@ -60,7 +60,9 @@ std::vector<std::string> DroppedFiles(const QMimeData& data) {
   for (const QUrl& url : data.urls()) {
     if (!url.isLocalFile()) continue;
     const QFileInfo file(url.toLocalFile());
-    if (file.isFile()) paths.push_back(QFile::encodeName(file.absoluteFilePath()).toStdString());
+    // A FIFO or device is taken too, so that opening it says what it is.
+    if (file.exists() && !file.isDir())
+      paths.push_back(QFile::encodeName(file.absoluteFilePath()).toStdString());
   }
   return paths;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QMainWindow>
@@ -141,6 +142,14 @@ TEST(OpenManyFilesTest, FilesDroppedOnEitherWindowOpenThroughTheFileRouting) {
 
   // The routing ignores the text file; the model opens a second time.
   EXPECT_TRUE(lvxtest::Drop(sceneWindow, lvxtest::LocalUrls({notes, model})));
+  EXPECT_EQ(view->scene->objects.size(), 2u);
+
+  // A FIFO named like a model is refused at once, with its name.
+  const std::string fifo = lvxtest::TempPath("drop-fifo.md2");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  lvxtest::ClearMessages();
+  EXPECT_TRUE(lvxtest::Drop(sceneWindow, lvxtest::LocalUrls({fifo})));
+  EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{fifo + " is not a regular file"});
   EXPECT_EQ(view->scene->objects.size(), 2u);
 }
 
