@@ -508,21 +508,21 @@ bool COGLMD2::GetPoseBounds(float min[3], float max[3]) const {
   if (triangleCorners != nullptr) {
     for (std::int64_t i = 0; i < std::int64_t{3} * triangleCount; ++i)
       include(triangleCorners[i].vertex);
-    return any;
+  } else {
+    std::int64_t p = 0;
+    while (p < glCommandCount) {
+      const std::int32_t count = glCommands[p++];
+      if (count == 0) break;
+      const std::int64_t vertices = count > 0 ? count : -std::int64_t{count};
+      for (std::int64_t i = 0; i < vertices; ++i, p += 3) include(glCommands[p + 2]);
+    }
   }
-  std::int64_t p = 0;
-  while (p < glCommandCount) {
-    const std::int32_t count = glCommands[p++];
-    if (count == 0) break;
-    const std::int64_t vertices = count > 0 ? count : -std::int64_t{count};
-    for (std::int64_t i = 0; i < vertices; ++i, p += 3) include(glCommands[p + 2]);
-  }
+  const std::int64_t pose = ClampedFrame(std::int64_t{currentAnimation->firstFrame} + currentFrame);
+  IncludeAttachments(pose, pose, min, max, any);
   return any;
 }
 
-bool COGLMD2::GetBounds(float min[3], float max[3]) const {
-  if (currentAnimation == nullptr || frames == nullptr) return false;
-  // The vertices the lists draw, each once.
+std::vector<bool> COGLMD2::DrawnVertices() const {
   std::vector<bool> drawn(static_cast<std::size_t>(std::max(vertexCount, 0)), false);
   if (triangleCorners != nullptr) {
     for (std::int64_t i = 0; i < std::int64_t{3} * triangleCount; ++i)
@@ -536,6 +536,12 @@ bool COGLMD2::GetBounds(float min[3], float max[3]) const {
       for (std::int64_t i = 0; i < vertices; ++i, p += 3) drawn[glCommands[p + 2]] = true;
     }
   }
+  return drawn;
+}
+
+bool COGLMD2::GetBounds(float min[3], float max[3]) const {
+  if (currentAnimation == nullptr || frames == nullptr) return false;
+  const std::vector<bool> drawn = DrawnVertices();
   const std::int64_t first = ClampedFrame(currentAnimation->firstFrame);
   const std::int64_t last =
       ClampedFrame(std::int64_t{currentAnimation->firstFrame} + currentAnimation->frameCount - 1);
@@ -555,5 +561,6 @@ bool COGLMD2::GetBounds(float min[3], float max[3]) const {
       any = true;
     }
   }
+  IncludeAttachments(first, last, min, max, any);
   return any;
 }

@@ -152,6 +152,12 @@ class COGLMD2 : public COGLObject {
   // first frame.
   void PoseInStep(std::int64_t frameA, std::int64_t frameB, float at, std::int32_t bodyFrames);
   std::unique_ptr<COGLMD2Animation> stepPose;
+  // Which vertices the model's lists draw.
+  std::vector<bool> DrawnVertices() const;
+  // Grows the box by the shown attachments over the body's frames first to
+  // last, where they are drawn (the body's ground offset included).
+  void IncludeAttachments(std::int64_t first, std::int64_t last, float min[3], float max[3],
+                          bool& any) const;
 };
 
 struct CMD2Attachment {

@@ -125,3 +125,38 @@ void COGLMD2::RenderAttachments(std::uint32_t flags, bool forPick) {
     glPopMatrix();
   }
 }
+
+void COGLMD2::IncludeAttachments(std::int64_t first, std::int64_t last, float min[3], float max[3],
+                                 bool& any) const {
+  for (const auto& attachment : attachments) {
+    const COGLMD2& child = *attachment->model;
+    if (!attachment->shown || !child.visible || child.frames == nullptr) continue;
+    const std::vector<bool> drawn = child.DrawnVertices();
+    for (std::int64_t frame = first; frame <= last; ++frame) {
+      std::optional<MD2TagPlacement> placement;
+      if (attachment->tag >= 0) {
+        const MD2TagPlacement& stored =
+            tags->Placement(attachment->tag, static_cast<std::int32_t>(frame));
+        placement = InterpolateMD2Tag(stored, stored, 0.0f);
+        if (!placement) continue;  // not drawn on that frame
+      }
+      const std::int64_t childFrame = child.frameCount == frameCount ? frame : 0;
+      const CMD2Frame vertices(child.frames + childFrame * child.frameSize);
+      for (std::int32_t k = 0; k < child.vertexCount; ++k) {
+        if (!drawn[k]) continue;
+        float p[3], carried[3];
+        vertices.Position(k, p);
+        if (placement)
+          PlaceOnMD2Tag(*placement, p, carried);
+        else
+          std::copy(p, p + 3, carried);
+        const float placed[3] = {carried[1], -carried[2] + groundOffset, -carried[0]};
+        for (int axis = 0; axis < 3; ++axis) {
+          min[axis] = any ? std::min(min[axis], placed[axis]) : placed[axis];
+          max[axis] = any ? std::max(max[axis], placed[axis]) : placed[axis];
+        }
+        any = true;
+      }
+    }
+  }
+}

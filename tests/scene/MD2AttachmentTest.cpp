@@ -78,6 +78,14 @@ TEST_F(MD2AttachmentTest, HeadIsDrawnOnItsTagAtTheBodysFrameThroughTheBodysAxes)
     EXPECT_NEAR(primitives[1].vertices[i].y, expected[i][1], 1e-3f) << "vertex " << i;
     EXPECT_NEAR(primitives[1].vertices[i].z, expected[i][2], 1e-3f) << "vertex " << i;
   }
+  // Framing sees the head: in this pose, and over the animation, where tag
+  // frames 0 and 2 raise it to z = 20 (drawn y = -20).
+  float min[3], max[3];
+  ASSERT_TRUE(body.GetPoseBounds(min, max));
+  EXPECT_FLOAT_EQ(min[2], -10.0f);
+  ASSERT_TRUE(body.GetBounds(min, max));
+  EXPECT_FLOAT_EQ(min[1], -21.0f);
+  EXPECT_FLOAT_EQ(min[2], -10.0f);
 }
 
 TEST_F(MD2AttachmentTest, OpeningABodyAttachesWhatItsFolderAndTagsCallFor) {
