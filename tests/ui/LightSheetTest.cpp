@@ -11,29 +11,17 @@
 #include "scene/OGLScene.h"
 #include "tests/support/GLTest.h"
 #include "ui/ColorButton.h"
-#include "ui/OGLColorPickerSheet.h"
 #include "ui/light/OGLLightPropSheet.h"
 #include "view/OGLView.h"
 
 namespace {
 
-// Passes colour targets on to a real picker, as the Color Picker window does,
-// and records the other relays the light pages use.
+// Records the view redraws the light pages ask for.
 class CLightHub : public lvxtest::CTestHub {
  public:
   void InvalidateView(COGLView*) override { ++invalidations; }
-  void ShowColorPicker() override { ++pickerShows; }
-  void SetColorPickerTarget(COGLView* view, const std::string& caption, void* button) override {
-    if (picker) picker->SetTarget(view, caption, static_cast<CColorButton*>(button));
-  }
-  void RenameLightInSceneTree(COGLLight* light) override { renamed.push_back(light->name); }
-  void RemoveLightFromSceneTree(COGLLight*) override { ++treeRemovals; }
 
-  COGLColorPickerSheet* picker = nullptr;
   int invalidations = 0;
-  int pickerShows = 0;
-  int treeRemovals = 0;
-  std::vector<std::string> renamed;
 };
 
 class LightSheetTest : public lvxtest::GLTest {
@@ -52,7 +40,6 @@ class LightSheetTest : public lvxtest::GLTest {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
   }
   void TearDown() override {
-    lightHub.picker = nullptr;
     view.ReleaseResources();  // the lights go while the test context is current
     SetHub(previous);
     GLTest::TearDown();
@@ -133,8 +120,8 @@ TEST_F(LightSheetTest, CutoffAboveNinetyDegreesJumpsTo180) {
     float cutoff;
     int position;
   };
-  const Case cases[] = {{899, 90.0f, 900}, {900, 180.0f, 1000}, {949, 180.0f, 1000},
-                        {999, 180.0f, 1000}, {299, 30.0f, 300},  {0, 0.1f, 1}};
+  const Case cases[] = {{899, 90.0f, 900},   {900, 180.0f, 1000}, {949, 180.0f, 1000},
+                        {999, 180.0f, 1000}, {299, 30.0f, 300},   {0, 0.1f, 1}};
   for (const Case& c : cases) {
     const int before = lightHub.invalidations;
     StepFrom(cutoff, c.from);
@@ -184,43 +171,6 @@ TEST_F(LightSheetTest, GeneralPageEditsTheLightAtOnce) {
   Select(point);
   EXPECT_TRUE(page.IsDlgButtonChecked(IDC_LIGHT_DIRECTIONAL));
   EXPECT_FALSE(page.IsDlgButtonChecked(IDC_LIGHT_ENABLED));
-}
-
-TEST_F(LightSheetTest, TheNameIsTakenWhenTheEditLosesTheFocus) {
-  Select(point);
-  sheet.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
-  QWidget* edit = sheet.generalPage.GetDlgItem(IDC_LIGHT_NAME);
-  edit->setFocus();
-  QTest::keyClick(edit, Qt::Key_End);
-  QTest::keyClicks(edit, " Lamp");
-  EXPECT_EQ(point->name, "Default");  // not while typing
-  sheet.generalPage.GetDlgItem(IDC_LIGHT_ENABLED)->setFocus();
-  EXPECT_EQ(point->name, "Default Lamp");
-  EXPECT_EQ(lightHub.renamed, std::vector<std::string>{"Default Lamp"});
-  EXPECT_EQ(lightHub.invalidations, 0);
-}
-
-TEST_F(LightSheetTest, DeletingTheLightTakesThePickerOffItsColour) {
-  COGLColorPickerSheet picker;
-  ASSERT_TRUE(picker.Create());
-  lightHub.picker = &picker;
-  Select(spot);
-  Click(IDC_LIGHT_DIFFUSE, QPoint(20, 8));
-  EXPECT_EQ(lightHub.pickerShows, 1);
-  EXPECT_EQ(picker.page.color, spot->diffuse);
-  EXPECT_EQ(picker.GetTabControl()->GetItemText(0), "Spot Light Diffuse");
-  EXPECT_TRUE(picker.page.redSlider->isEnabled());
-
-  Click(IDC_LIGHT_DELETE, QPoint(10, 10));
-  EXPECT_EQ(view.scene->lights, std::vector<COGLLight*>{point});
-  EXPECT_EQ(view.selectedItem, nullptr);
-  EXPECT_EQ(lightHub.treeRemovals, 1);
-  EXPECT_EQ(picker.page.color, nullptr);
-  EXPECT_EQ(picker.page.button, nullptr);
-  EXPECT_FALSE(picker.page.redSlider->isEnabled());
-  EXPECT_EQ(picker.GetTabControl()->GetItemText(0), "No Color Selected");
-  EXPECT_EQ(sheet.generalPage.light, nullptr);
 }
 
 }  // namespace

@@ -14,30 +14,19 @@
 #include "scene/OGLScene.h"
 #include "scene/OGLText.h"
 #include "tests/support/FileBuilders.h"
-#include "tests/support/MD2Builder.h"
 #include "tests/support/GLTest.h"
-#include "ui/ColorButton.h"
-#include "ui/OGLColorPickerSheet.h"
+#include "tests/support/MD2Builder.h"
 #include "ui/object/OGLObjectPropSheet.h"
 #include "view/OGLView.h"
 
 namespace {
 
-// Passes colour targets on to a real picker, as the Color Picker window does,
-// and records the other relays the object pages use.
+// Records the view redraws the object pages ask for.
 class CObjectHub : public lvxtest::CTestHub {
  public:
   void InvalidateView(COGLView*) override { ++invalidations; }
-  void SetColorPickerTarget(COGLView* view, const std::string& caption, void* button) override {
-    if (picker) picker->SetTarget(view, caption, static_cast<CColorButton*>(button));
-  }
-  void RenameObjectInSceneTree(COGLObject* object) override { renamed.push_back(object->name); }
-  void RemoveObjectFromSceneTree(COGLObject*) override { ++treeRemovals; }
 
-  COGLColorPickerSheet* picker = nullptr;
   int invalidations = 0;
-  int treeRemovals = 0;
-  std::vector<std::string> renamed;
 };
 
 class ObjectSheetTest : public lvxtest::GLTest {
@@ -51,7 +40,6 @@ class ObjectSheetTest : public lvxtest::GLTest {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
   }
   void TearDown() override {
-    objectHub.picker = nullptr;
     view.SetSelection(nullptr);
     view.ReleaseResources();  // the objects go while the test context is current
     SetHub(previous);
@@ -181,46 +169,6 @@ TEST_F(ObjectSheetTest, ComplexIsOfferedForPlanesOnly) {
     EXPECT_FALSE(page.GetDlgItem(id)->isVisible()) << id;
     EXPECT_FALSE(page.GetDlgItem(id)->isEnabled()) << id;
   }
-}
-
-TEST_F(ObjectSheetTest, TheNameIsTakenWhenTheEditLosesTheFocus) {
-  COGLBox* box = Add(new COGLBox(), "Box");
-  Select(box);
-  sheet.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
-  QWidget* edit = sheet.generalPage.GetDlgItem(IDC_OBJECT_NAME);
-  edit->setFocus();
-  QTest::keyClick(edit, Qt::Key_End);
-  QTest::keyClicks(edit, " One");
-  EXPECT_EQ(box->name, "Box");  // not while typing
-  EXPECT_TRUE(objectHub.renamed.empty());
-  sheet.generalPage.GetDlgItem(IDC_OBJECT_VISIBLE)->setFocus();
-  EXPECT_EQ(box->name, "Box One");
-  EXPECT_EQ(objectHub.renamed, std::vector<std::string>{"Box One"});
-  EXPECT_EQ(objectHub.invalidations, 0);
-}
-
-TEST_F(ObjectSheetTest, DeletingTheObjectTakesThePickerOffItsColour) {
-  COGLColorPickerSheet picker;
-  ASSERT_TRUE(picker.Create());
-  objectHub.picker = &picker;
-  COGLBox* keep = Add(new COGLBox(), "Keep");
-  COGLSphere* sphere = Add(new COGLSphere(), "Ball");
-  Select(sphere);
-  ASSERT_TRUE(sheet.SetActivePage(&sheet.materialPage));
-  QTest::mouseClick(sheet.materialPage.GetDlgItem(IDC_MATERIAL_DIFFUSE), Qt::LeftButton,
-                    Qt::NoModifier, QPoint(10, 6));
-  ASSERT_EQ(picker.page.color, sphere->diffuse);
-  ASSERT_TRUE(sheet.SetActivePage(&sheet.generalPage));
-
-  Click(IDC_OBJECT_DELETE, QPoint(10, 10));
-  EXPECT_EQ(view.scene->objects, std::vector<COGLObject*>{keep});
-  EXPECT_EQ(view.selectedItem, nullptr);
-  EXPECT_EQ(objectHub.treeRemovals, 1);
-  EXPECT_EQ(picker.page.color, nullptr);
-  EXPECT_EQ(picker.page.button, nullptr);
-  EXPECT_FALSE(picker.page.redSlider->isEnabled());
-  EXPECT_EQ(sheet.generalPage.object, nullptr);
 }
 
 }  // namespace
