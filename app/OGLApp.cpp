@@ -175,6 +175,8 @@ bool COGLApp::OnIdle(long count) {
   if (!view) return more;
   const bool playing = view->DoIdleWork();
   mainFrame->UpdateStatusPanes(view.get());
+  // Tools, picks, Clear, Add and Delete all change what it shows, not only drags.
+  if (mainFrame->PreviewView() == nullptr) view->UpdateStatusReadout();
   return more || playing;
 }
 

@@ -129,6 +129,8 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   void DeleteSelection();
   // Puts the value the current tool changes into the status bar's read-out.
   void UpdateStatusReadout();
+  // That value as text; blank when the tool has nothing to show.
+  std::string StatusReadoutText();
   // Inverts one axis (0 X, 1 Y, 2 Z) of the current tool; Rotate keeps one.
   void ToggleAxis(int axis);
 

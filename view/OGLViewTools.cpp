@@ -258,7 +258,9 @@ void COGLView::DeleteSelection() {
   Invalidate();
 }
 
-void COGLView::UpdateStatusReadout() {
+void COGLView::UpdateStatusReadout() { Hub().SetStatusReadout(StatusReadoutText()); }
+
+std::string COGLView::StatusReadoutText() {
   std::string text(25, ' ');
   CObject* item = SelectedItem();
   auto* object = dynamic_cast<COGLObject*>(item);
@@ -319,5 +321,5 @@ void COGLView::UpdateStatusReadout() {
     default:  // Select
       break;
   }
-  Hub().SetStatusReadout(text);
+  return text;
 }

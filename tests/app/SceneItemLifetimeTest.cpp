@@ -32,6 +32,8 @@ namespace lvxtest {
 namespace {
 
 const std::string kSampleModel = LVX_SAMPLES_DIR "/rivet.md2";
+// The read-out pane with nothing to show.
+const std::string kBlank(25, ' ');
 
 class SceneItemLifetimeTest : public FloatingWindowsTest {
  protected:
@@ -156,13 +158,13 @@ TEST_F(SceneItemLifetimeTest, TheReadoutFollowsToolsSelectionClearAndAdd) {
   RunCommand(ID_TOOL_MOVE);
   EXPECT_EQ(Readout(), "X 1.500, Y 0.000, Z 0.000") << "the selection's values at once";
   RunCommand(ID_TOOL_SELECT);
-  EXPECT_EQ(Readout(), "") << "blank for Select";
+  EXPECT_EQ(Readout(), kBlank) << "blank for Select";
   RunCommand(ID_TOOL_ZOOM);
   EXPECT_EQ(Readout().rfind("Zoom ", 0), 0u) << "the camera's for a camera tool: " << Readout();
   RunCommand(ID_TOOL_MOVE);
   view->SetSelection(nullptr);
   Settle();
-  EXPECT_EQ(Readout(), "") << "blank with nothing selected";
+  EXPECT_EQ(Readout(), kBlank) << "blank with nothing selected";
 
   WhenDialogOpens([](CDialog* dialog) {
     static_cast<CListBox*>(dialog->GetDlgItem(IDC_LIGHT_TYPE_LIST))->SetCurSel(1);
@@ -172,9 +174,9 @@ TEST_F(SceneItemLifetimeTest, TheReadoutFollowsToolsSelectionClearAndAdd) {
   ASSERT_EQ(view->scene->lights.size(), 2u);
   RunCommand(ID_TOOL_ROTATE);
   const std::string spot = Readout();
-  EXPECT_NE(spot, "") << "the added spot light's direction";
+  EXPECT_NE(spot, kBlank) << "the added spot light's direction";
   RunCommand(ID_SCENE_CLEAR);
-  EXPECT_EQ(Readout(), "") << "nothing is left after Clear";
+  EXPECT_EQ(Readout(), kBlank) << "nothing is left after Clear";
 }
 
 TEST_F(SceneItemLifetimeTest, APakThatFailsToOpenEmptiesThePakFilePage) {
