@@ -14,7 +14,6 @@
 #include <QTest>
 #include <iterator>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +41,7 @@
 #include "tests/support/AppStart.h"
 #include "tests/support/EncodedPictures.h"
 #include "tests/support/FileBuilders.h"
+#include "tests/support/GLErrorLines.h"
 #include "tests/support/MD2Builder.h"
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/TestEnvironment.h"
@@ -58,26 +58,14 @@
 
 namespace {
 
+using lvxtest::GLErrorLines;
+
 const std::string kSamples = LVX_SAMPLES_DIR;
 
 constexpr unsigned kTools[] = {ID_TOOL_MOVE,         ID_TOOL_ROTATE,         ID_TOOL_SCALE,
                                ID_TOOL_TEXTURE_MOVE, ID_TOOL_TEXTURE_ROTATE, ID_TOOL_TEXTURE_SCALE,
                                ID_TOOL_PAN,          ID_TOOL_ORBIT,          ID_TOOL_ZOOM,
                                ID_TOOL_FOV};
-
-// The lines that report an OpenGL error, or a GL call made without a context.
-std::vector<std::string> GLErrorLines(const std::string& log) {
-  std::vector<std::string> found;
-  std::istringstream lines(log);
-  for (std::string line; std::getline(lines, line);)
-    for (const char* mark :
-         {"OpenGL Error", "had error:", "No Current Rendering Context", "no rendering context"})
-      if (line.find(mark) != std::string::npos) {
-        found.push_back(line);
-        break;
-      }
-  return found;
-}
 
 // A triangle whose normal indices all lie past the table of 162, so that it
 // is lit by the normal worked out from its face.
