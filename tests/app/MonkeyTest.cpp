@@ -405,6 +405,7 @@ TEST_F(MonkeySession, ReplaysThePlanItIsGiven) {
 struct ChildRun {
   bool failed = false;
   std::size_t lastStep = 0;  // the last step the child began
+  std::string fault;         // the first line that tells what went wrong
   std::string output;
 };
 
@@ -429,7 +430,12 @@ ChildRun RunInChild(const MonkeyPlan& plan) {
   run.failed = child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0;
   std::istringstream lines(run.output);
   for (std::string line; std::getline(lines, line);)
-    if (line.rfind("MONKEY-STEP ", 0) == 0) run.lastStep = std::stoul(line.substr(12));
+    if (line.rfind("MONKEY-STEP ", 0) == 0)
+      run.lastStep = std::stoul(line.substr(12));
+    else if (run.fault.empty() &&
+             (line.rfind("MONKEY-FAULT ", 0) == 0 || line.find("SUMMARY: ") != std::string::npos ||
+              line.find("runtime error:") != std::string::npos))
+      run.fault = line;
   return run;
 }
 
@@ -452,8 +458,9 @@ void ExpectPlanPasses(const std::string& origin, const MonkeyPlan& plan) {
       60);
   const ChildRun confirmed = RunInChild(shortest);
   ADD_FAILURE() << origin << " failed after " << first.lastStep + 1 << " of " << plan.size()
-                << " actions; the shortest list that still fails has " << shortest.size()
-                << " actions" << (confirmed.failed ? "" : " (it passed when run once more)")
+                << " actions (" << (first.fault.empty() ? "the run ended abnormally" : first.fault)
+                << "); the shortest list that still fails has " << shortest.size() << " actions"
+                << (confirmed.failed ? "" : " (it passed when run once more)")
                 << ":\n  LVX_MONKEY_PLAN='" << FormatMonkeyPlan(shortest) << "'\nIts run:\n"
                 << confirmed.output;
 }
