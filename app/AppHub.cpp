@@ -120,14 +120,6 @@ void CAppHub::UpdatePropertiesWindow(COGLView* target) {
   if (frame) frame->UpdatePropertiesWindow(target);
 }
 
-void CAppHub::AddTextureToObjectPage(COGLTexture2D* texture) {
-  if (frame) frame->AddTextureToObjectPage(texture);
-}
-
-void CAppHub::RemoveTextureFromObjectPage(COGLTexture2D* texture) {
-  if (frame) frame->RemoveTextureFromObjectPage(texture);
-}
-
 void CAppHub::UpdateAnimationButtons() {
   if (frame) frame->UpdateAnimationButtons();
 }
@@ -149,38 +141,6 @@ void CAppHub::UpdateSceneSelector(COGLView* target) {
 }
 
 bool CAppHub::IsSceneSelectorVisible() { return frame && frame->IsSceneSelectorVisible(); }
-
-void CAppHub::SelectCurrentInSceneTree() {
-  if (frame) frame->SelectCurrentInSceneTree();
-}
-
-void CAppHub::AddObjectToSceneTree(COGLObject* object) {
-  if (frame) frame->AddObjectToSceneTree(object);
-}
-
-void CAppHub::AddLightToSceneTree(COGLLight* light) {
-  if (frame) frame->AddLightToSceneTree(light);
-}
-
-void CAppHub::RemoveObjectFromSceneTree(COGLObject* object) {
-  if (frame) frame->RemoveObjectFromSceneTree(object);
-}
-
-void CAppHub::RemoveLightFromSceneTree(COGLLight* light) {
-  if (frame) frame->RemoveLightFromSceneTree(light);
-}
-
-void CAppHub::RenameObjectInSceneTree(COGLObject* object) {
-  if (frame) frame->RenameObjectInSceneTree(object);
-}
-
-void CAppHub::RenameLightInSceneTree(COGLLight* light) {
-  if (frame) frame->RenameLightInSceneTree(light);
-}
-
-void CAppHub::AddTextureToScenePage(COGLTexture2D* texture) {
-  if (frame) frame->AddTextureToScenePage(texture);
-}
 
 void CAppHub::ShowPakTree() {
   if (frame) frame->ShowPakTree();

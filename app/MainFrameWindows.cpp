@@ -109,14 +109,6 @@ void CMainFrame::UpdatePropertiesWindow(COGLView* view) {
   if (IsShown(m_pPropertiesWnd)) m_pPropertiesWnd->UpdateSelection(view);
 }
 
-void CMainFrame::AddTextureToObjectPage(COGLTexture2D* texture) {
-  if (IsShown(m_pPropertiesWnd)) m_pPropertiesWnd->AddTextureToObjectPage(texture);
-}
-
-void CMainFrame::RemoveTextureFromObjectPage(COGLTexture2D* texture) {
-  if (IsShown(m_pPropertiesWnd)) m_pPropertiesWnd->RemoveTextureFromObjectPage(texture);
-}
-
 void CMainFrame::UpdateAnimationButtons() {
   if (IsShown(m_pPropertiesWnd)) m_pPropertiesWnd->UpdateAnimationButtons();
 }
@@ -140,38 +132,6 @@ void CMainFrame::UpdateSceneSelector(COGLView* view) {
 }
 
 bool CMainFrame::IsSceneSelectorVisible() const { return IsShown(m_pSceneSelector); }
-
-void CMainFrame::SelectCurrentInSceneTree() {
-  if (IsShown(m_pSceneSelector)) m_pSceneSelector->SelectCurrentInSceneTree();
-}
-
-void CMainFrame::AddObjectToSceneTree(COGLObject* object) {
-  if (IsShown(m_pSceneSelector)) m_pSceneSelector->AddObjectToSceneTree(object);
-}
-
-void CMainFrame::AddLightToSceneTree(COGLLight* light) {
-  if (IsShown(m_pSceneSelector)) m_pSceneSelector->AddLightToSceneTree(light);
-}
-
-void CMainFrame::RemoveObjectFromSceneTree(COGLObject* object) {
-  if (IsShown(m_pSceneSelector)) m_pSceneSelector->RemoveObjectFromSceneTree(object);
-}
-
-void CMainFrame::RemoveLightFromSceneTree(COGLLight* light) {
-  if (IsShown(m_pSceneSelector)) m_pSceneSelector->RemoveLightFromSceneTree(light);
-}
-
-void CMainFrame::RenameObjectInSceneTree(COGLObject* object) {
-  if (IsShown(m_pSceneSelector)) m_pSceneSelector->RenameObjectInSceneTree(object);
-}
-
-void CMainFrame::RenameLightInSceneTree(COGLLight* light) {
-  if (IsShown(m_pSceneSelector)) m_pSceneSelector->RenameLightInSceneTree(light);
-}
-
-void CMainFrame::AddTextureToScenePage(COGLTexture2D* texture) {
-  if (IsShown(m_pSceneSelector)) m_pSceneSelector->AddTextureToScenePage(texture);
-}
 
 void CMainFrame::ShowPakTree() {
   // Showing the window hands the view to the pages, which fills a tree that

@@ -68,22 +68,12 @@ class CHub {
   virtual void HidePropertiesWindow() {}
   virtual bool IsPropertiesWindowVisible() { return false; }
   virtual void UpdatePropertiesWindow(COGLView* view) { (void)view; }
-  virtual void AddTextureToObjectPage(COGLTexture2D* texture) { (void)texture; }
-  virtual void RemoveTextureFromObjectPage(COGLTexture2D* texture) { (void)texture; }
   virtual void UpdateAnimationButtons() {}
   virtual void ToggleSceneSelector() {}
   virtual void HideSceneSelector() {}
   virtual void ReshowSceneSelector() {}
   virtual void UpdateSceneSelector(COGLView* view) { (void)view; }
   virtual bool IsSceneSelectorVisible() { return false; }
-  virtual void SelectCurrentInSceneTree() {}
-  virtual void AddObjectToSceneTree(COGLObject* object) { (void)object; }
-  virtual void AddLightToSceneTree(COGLLight* light) { (void)light; }
-  virtual void RemoveObjectFromSceneTree(COGLObject* object) { (void)object; }
-  virtual void RemoveLightFromSceneTree(COGLLight* light) { (void)light; }
-  virtual void RenameObjectInSceneTree(COGLObject* object) { (void)object; }
-  virtual void RenameLightInSceneTree(COGLLight* light) { (void)light; }
-  virtual void AddTextureToScenePage(COGLTexture2D* texture) { (void)texture; }
   virtual void ShowPakTree() {}
   virtual void ShowColorPicker() {}
   virtual void HideColorPicker() {}

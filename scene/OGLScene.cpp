@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "scene/OGLMD2.h"
 #include "assets/OGLPakFile.h"
 #include "assets/OGLTexture2D.h"
 #include "core/Hub.h"
@@ -13,8 +12,10 @@
 #include "platform/GL.h"
 #include "platform/MessageBox.h"
 #include "scene/OGLLight.h"
+#include "scene/OGLMD2.h"
 #include "scene/OGLObject.h"
 #include "scene/OGLPlane.h"
+#include "scene/SceneListener.h"
 
 namespace {
 
@@ -43,34 +44,76 @@ COGLScene::~COGLScene() {
   DeleteAllObjects();
   DeleteAllTextures();
   ClearBackgroundImage();
-  pakFile.reset();
+  ClosePakFile();
+  for (CSceneListener* listener : listeners) listener->listened = nullptr;
 }
 
-void COGLScene::AddLight(COGLLight* light) { lights.push_back(light); }
-void COGLScene::AddObject(COGLObject* object) { objects.push_back(object); }
-void COGLScene::AddTexture(COGLTexture2D* texture) { textures.push_back(texture); }
+void COGLScene::AddListener(CSceneListener* listener) { listeners.push_back(listener); }
 
-bool COGLScene::RemoveObject(COGLObject* object) {
-  if (!Contains(objects, object)) return false;
-  if (selected == object) selected = nullptr;
+void COGLScene::RemoveListener(CSceneListener* listener) { std::erase(listeners, listener); }
+
+template <class Tell>
+void COGLScene::Announce(const Tell& tell) {
+  const std::vector<CSceneListener*> told = listeners;
+  for (CSceneListener* listener : told)
+    if (Contains(listeners, listener)) tell(*listener);
+}
+
+void COGLScene::AddLight(COGLLight* light) {
+  lights.push_back(light);
+  Announce([light](CSceneListener& listener) { listener.OnLightAdded(light); });
+}
+
+void COGLScene::AddObject(COGLObject* object) {
+  objects.push_back(object);
+  Announce([object](CSceneListener& listener) { listener.OnObjectAdded(object); });
+}
+
+void COGLScene::AddTexture(COGLTexture2D* texture) {
+  textures.push_back(texture);
+  Announce([texture](CSceneListener& listener) { listener.OnTextureAdded(texture); });
+}
+
+void COGLScene::ObjectRenamed(COGLObject* object) {
+  Announce([object](CSceneListener& listener) { listener.OnObjectRenamed(object); });
+}
+
+void COGLScene::LightRenamed(COGLLight* light) {
+  Announce([light](CSceneListener& listener) { listener.OnLightRenamed(light); });
+}
+
+// The scene lets go of the item first, then the listeners, then it is freed.
+void COGLScene::ForgetObject(COGLObject* object) {
   if (shadowPlane == object) {
     shadowPlane = nullptr;
     shadowsOn = false;
   }
-  delete object;
+  if (selected == object) SetSelectedAndAnnounce(nullptr);
+  Announce([object](CSceneListener& listener) { listener.OnObjectRemoved(object); });
+}
+
+void COGLScene::ForgetLight(COGLLight* light) {
+  if (shadowLight == light) {
+    shadowLight = nullptr;
+    shadowsOn = false;
+  }
+  if (selected != nullptr && selected == light->marker.get()) SetSelectedAndAnnounce(nullptr);
+  Announce([light](CSceneListener& listener) { listener.OnLightRemoved(light); });
+}
+
+bool COGLScene::RemoveObject(COGLObject* object) {
+  if (!Contains(objects, object)) return false;
+  ForgetObject(object);
   Erase(objects, object);
+  delete object;
   return true;
 }
 
 bool COGLScene::RemoveLight(COGLLight* light) {
   if (!Contains(lights, light)) return false;
-  if (selected == light->marker.get()) selected = nullptr;
-  if (shadowLight == light) {
-    shadowLight = nullptr;
-    shadowsOn = false;
-  }
-  delete light;
+  ForgetLight(light);
   Erase(lights, light);
+  delete light;
   return true;
 }
 
@@ -78,29 +121,32 @@ bool COGLScene::RemoveTexture(COGLTexture2D* texture) {
   if (!Contains(textures, texture)) return false;
   for (const COGLObject* object : objects)
     if (object->texture == texture) return false;
-  DeleteTexture(texture);
+  Announce([texture](CSceneListener& listener) { listener.OnTextureRemoved(texture); });
   Erase(textures, texture);
+  DeleteTexture(texture);
   return true;
 }
 
+// Each item leaves the list before it is freed, so that no listener finds a
+// freed one there.
 void COGLScene::DeleteAllLights() {
-  for (COGLLight* light : lights) {
-    if (light == nullptr) continue;
-    if (selected == light->marker.get()) selected = nullptr;
+  while (!lights.empty()) {
+    COGLLight* light = lights.back();
+    if (light) ForgetLight(light);
+    lights.pop_back();
     delete light;
   }
-  lights.clear();
   shadowLight = nullptr;
   shadowsOn = false;
 }
 
 void COGLScene::DeleteAllObjects() {
-  for (COGLObject* object : objects) {
-    if (object == nullptr) continue;
-    if (selected == object) selected = nullptr;
+  while (!objects.empty()) {
+    COGLObject* object = objects.back();
+    if (object) ForgetObject(object);
+    objects.pop_back();
     delete object;
   }
-  objects.clear();
   shadowPlane = nullptr;
   shadowsOn = false;
 }
@@ -109,8 +155,12 @@ void COGLScene::DeleteAllTextures() {
   // An object must not keep pointing at a texture that is gone.
   for (COGLObject* object : objects)
     if (Contains(textures, object->texture)) object->texture = nullptr;
-  for (COGLTexture2D* texture : textures) DeleteTexture(texture);
-  textures.clear();
+  while (!textures.empty()) {
+    COGLTexture2D* texture = textures.back();
+    Announce([texture](CSceneListener& listener) { listener.OnTextureRemoved(texture); });
+    textures.pop_back();
+    DeleteTexture(texture);
+  }
 }
 
 void COGLScene::Clear(COGLView* view) {
@@ -122,30 +172,39 @@ void COGLScene::Clear(COGLView* view) {
   shadowPlane = nullptr;
   shadowsOn = false;
   ClearBackgroundImage();
+  Announce([](CSceneListener& listener) { listener.OnSceneCleared(); });
   Hub().InvalidateView(view);
 }
 
-void COGLScene::SetSelected(COGLObject* object) { selected = object; }
+void COGLScene::SetSelectedAndAnnounce(COGLObject* object) {
+  selected = object;
+  Announce([](CSceneListener& listener) { listener.OnSelectionChanged(); });
+}
 
-void COGLScene::SelectLight(COGLLight* light) { selected = light ? light->marker.get() : nullptr; }
+void COGLScene::SetSelected(COGLObject* object) { SetSelectedAndAnnounce(object); }
+
+void COGLScene::SelectLight(COGLLight* light) {
+  SetSelectedAndAnnounce(light ? light->marker.get() : nullptr);
+}
 
 COGLObject* COGLScene::SelectObjectByPickName(std::uint32_t name) {
-  selected = nullptr;
+  COGLObject* found = nullptr;
   for (COGLObject* object : objects)
     if (object->pickName == name) {
-      selected = object;
+      found = object;
       break;
     }
-  return selected;
+  SetSelectedAndAnnounce(found);
+  return found;
 }
 
 COGLLight* COGLScene::SelectLightByPickName(std::uint32_t name) {
-  selected = nullptr;
   for (COGLLight* light : lights)
     if (light->marker->pickName == name) {
-      selected = light->marker.get();
+      SetSelectedAndAnnounce(light->marker.get());
       return light;
     }
+  SetSelectedAndAnnounce(nullptr);
   return nullptr;
 }
 
@@ -313,11 +372,17 @@ bool COGLScene::LoadPakFile(const std::string& path) {
   for (COGLObject* object : objects)
     if (auto* model = dynamic_cast<COGLMD2*>(object); model && model->pakFile == pakFile.get())
       model->pakFile = nullptr;
-  pakFile.reset();
+  ClosePakFile();
   auto pak = std::make_unique<COGLPakFile>();
   if (!pak->Open(path)) return false;
   pakFile = std::move(pak);
   return true;
+}
+
+void COGLScene::ClosePakFile() {
+  if (pakFile == nullptr) return;
+  Announce([](CSceneListener& listener) { listener.OnPakFileClosed(); });
+  pakFile.reset();
 }
 
 bool COGLScene::AnimateObjects() {

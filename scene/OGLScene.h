@@ -12,6 +12,7 @@
 
 class COGLLight;
 class COGLObject;
+class CSceneListener;
 class COGLPakFile;
 class COGLTexture2D;
 class COGLVector;
@@ -25,7 +26,8 @@ class COGLScene : public CObject {
   COGLScene();
   ~COGLScene() override;
 
-  // The scene takes ownership; no check for duplicates or null.
+  // The scene takes ownership; no check for duplicates or null. Each change
+  // below is announced to the listeners (scene/SceneListener.h).
   void AddLight(COGLLight* light);
   void AddObject(COGLObject* object);
   void AddTexture(COGLTexture2D* texture);
@@ -39,6 +41,9 @@ class COGLScene : public CObject {
   void DeleteAllTextures();
   // Empties the scene (no light is recreated) and invalidates the view.
   void Clear(COGLView* view);
+  // Whoever changes an item's name says so.
+  void ObjectRenamed(COGLObject* object);
+  void LightRenamed(COGLLight* light);
 
   void SetSelected(COGLObject* object);
   // Selects the light's marker object.
@@ -107,5 +112,18 @@ class COGLScene : public CObject {
   std::unique_ptr<COGLPakFile> pakFile;
 
  private:
+  friend class CSceneListener;
+  void AddListener(CSceneListener* listener);
+  void RemoveListener(CSceneListener* listener);
+  // Tells every listener, also when one stops listening meanwhile.
+  template <class Tell>
+  void Announce(const Tell& tell);
+  void SetSelectedAndAnnounce(COGLObject* object);
+  // What removing an item does before it is freed.
+  void ForgetObject(COGLObject* object);
+  void ForgetLight(COGLLight* light);
+  void ClosePakFile();
   void RebuildStretchedBackground(int width, int height);
+
+  std::vector<CSceneListener*> listeners;
 };

@@ -8,7 +8,9 @@
 #include "platform/PropertySheet.h"
 #include "platform/SliderCtrl.h"
 #include "platform/TabCtrl.h"
+#include "scene/OGLScene.h"
 #include "ui/ColorCaptions.h"
+#include "view/OGLView.h"
 
 namespace {
 constexpr DialogControlTemplate kControls[] = {
@@ -119,6 +121,7 @@ void COGLColorPickerPageMain::BuildColorField() {
 void COGLColorPickerPageMain::SetTarget(COGLView* newView, const std::string& caption,
                                         CColorButton* newButton) {
   view = newView;
+  ListenTo(view ? view->scene : nullptr);
   if (GetSafeHwnd() == nullptr) return;
   CTabCtrl* tabs = GetParentSheet() ? GetParentSheet()->GetTabControl() : nullptr;
   if (newButton) {
@@ -140,6 +143,20 @@ void COGLColorPickerPageMain::SetTarget(COGLView* newView, const std::string& ca
   for (CSliderCtrl* slider : {redSlider, greenSlider, blueSlider}) slider->setEnabled(editable);
   SetSliderPositions();
   Invalidate();
+}
+
+void COGLColorPickerPageMain::OnObjectRemoved(COGLObject*) { DropItemColor(); }
+
+void COGLColorPickerPageMain::OnLightRemoved(COGLLight*) { DropItemColor(); }
+
+void COGLColorPickerPageMain::DropItemColor() {
+  const COGLScene* scene = ListenedScene();
+  if (color == nullptr || scene == nullptr) return;
+  for (const float* own :
+       {scene->backgroundColor, scene->wireframeColor, scene->lightMarkerColor, scene->objectColor,
+        scene->selectionColor, scene->ambientColor, scene->shadowColor, scene->fogColor})
+    if (color == own) return;
+  SetTarget(view, "", nullptr);
 }
 
 void COGLColorPickerPageMain::SetSliderPositions() {

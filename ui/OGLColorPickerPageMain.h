@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/PropertyPage.h"
+#include "scene/SceneListener.h"
 #include "ui/ColorButton.h"
 
 class COGLView;
@@ -28,7 +29,7 @@ constexpr int kColorFieldHeight = 22;
 // stay as they were for a hue outside 0..360.
 void HsvToRgb(float hue, float saturation, float value, float& red, float& green, float& blue);
 
-class COGLColorPickerPageMain : public CPropertyPage {
+class COGLColorPickerPageMain : public CPropertyPage, public CSceneListener {
  public:
   COGLColorPickerPageMain();
 
@@ -36,6 +37,11 @@ class COGLColorPickerPageMain : public CPropertyPage {
   // characters) as the tab text; without a button nothing is edited and the
   // sliders are disabled.
   void SetTarget(COGLView* view, const std::string& caption, CColorButton* button);
+
+  // A colour of an object or light that leaves the view's scene is no longer
+  // edited; the scene's own colours stay the target.
+  void OnObjectRemoved(COGLObject* object) override;
+  void OnLightRemoved(COGLLight* light) override;
 
   CSliderCtrl* redSlider = nullptr;
   CSliderCtrl* greenSlider = nullptr;
@@ -63,6 +69,7 @@ class COGLColorPickerPageMain : public CPropertyPage {
   void OnLButtonDown(const QPoint& point) override;
 
  private:
+  void DropItemColor();
   void BuildColorField();
   void DrawGradientBars(QPainter& painter) const;
   void SetSliderPositions();

@@ -50,14 +50,6 @@ void COGLProperties::UpdateSelection(COGLView* view) {
   }
 }
 
-void COGLProperties::AddTextureToObjectPage(COGLTexture2D* texture) {
-  if (objectSheet->texturePage.GetSafeHwnd()) objectSheet->texturePage.AddTextureItem(texture);
-}
-
-void COGLProperties::RemoveTextureFromObjectPage(COGLTexture2D* texture) {
-  if (objectSheet->texturePage.GetSafeHwnd()) objectSheet->texturePage.RemoveTextureItem(texture);
-}
-
 void COGLProperties::UpdateAnimationButtons() {
   if (objectSheet->animPage.GetSafeHwnd()) objectSheet->animPage.UpdatePlayButtons();
 }

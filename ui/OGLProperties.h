@@ -18,8 +18,6 @@ class COGLProperties : public COGLMiniFrameWnd {
   void UpdateSelection(COGLView* view);
   // Relays to the object sheet's pages; each does nothing while its page has
   // no window.
-  void AddTextureToObjectPage(COGLTexture2D* texture);
-  void RemoveTextureFromObjectPage(COGLTexture2D* texture);
   void UpdateAnimationButtons();
 
   COGLDummyPropSheet* dummySheet = nullptr;

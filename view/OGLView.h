@@ -19,6 +19,7 @@
 #include "platform/GLSurfaceWindow.h"
 #include "platform/Point.h"
 #include "platform/View.h"
+#include "scene/SceneListener.h"
 #include "view/ViewportHost.h"
 
 class CRenderContext;
@@ -37,7 +38,10 @@ class QWidget;
 
 constexpr int TOOL_COUNT = 11;
 
-class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
+class COGLView : public CView,
+                 public IGLSurfaceClient,
+                 public CViewportHost,
+                 public CSceneListener {
  public:
   COGLView();
   ~COGLView() override;
@@ -166,6 +170,10 @@ class COGLView : public CView, public IGLSurfaceClient, public CViewportHost {
   bool IsMoveFast() const override { return moveFast; }
   bool IsHighlightSelected() const override { return highlightSelected; }
   int GetToolMode() const override { return toolMode; }
+
+  // CSceneListener: a selected item that leaves the scene is forgotten.
+  void OnObjectRemoved(COGLObject* object) override;
+  void OnLightRemoved(COGLLight* light) override;
 
   // IGLSurfaceClient
   void OnSurfacePaint() override;

@@ -111,7 +111,6 @@ void COGLView::OnLightsAdd() {
   COGLLight* added = Hub().RunLightTypeDialog(this);
   if (added == nullptr) return;
   scene->AddLight(added);
-  Hub().AddLightToSceneTree(added);
   AddAndSelect(added);
   Invalidate();
 }
@@ -121,7 +120,6 @@ void COGLView::OnObjectsAdd() {
   COGLObject* added = Hub().RunObjectTypeDialog(this);
   if (added == nullptr) return;
   scene->AddObject(added);
-  Hub().AddObjectToSceneTree(added);
   AddAndSelect(added);
   Invalidate();
 }

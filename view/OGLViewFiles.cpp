@@ -67,7 +67,6 @@ bool COGLView::AddLoadedModel(const std::function<void(COGLMD2&)>& load) {
     return false;
   }
   scene->AddObject(model);
-  Hub().AddObjectToSceneTree(model);
   AddAndSelect(model);
   FrameLoneModel(*model);
   return true;

@@ -43,7 +43,6 @@ bool COGLView::PickAt(CPoint point) {
   Invalidate();
 
   SetSelection(item);
-  Hub().SelectCurrentInSceneTree();
   SetFocus();
   return hits != 0;
 }

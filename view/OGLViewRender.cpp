@@ -275,6 +275,7 @@ void COGLView::OnInitialUpdate() {
 void COGLView::CreateScene() {
   MakeCurrent();
   scene = new COGLScene();
+  ListenTo(scene);
   auto* light = new COGLPointLight(0.0f, 1.0f, 3.0f);
   light->name = "Default";
   scene->AddLight(light);

@@ -245,17 +245,22 @@ void COGLView::AddAndSelect(CObject* item) {
 void COGLView::DeleteSelection() {
   CObject* item = SelectedItem();
   if (item == nullptr) return;
-  // The floating windows and the tree let go of the item while it still
-  // exists; only then is it deleted.
+  // The floating windows let go of the item while it still exists; the
+  // scene tells the rest as it deletes it.
   SetSelection(nullptr);
-  if (auto* object = dynamic_cast<COGLObject*>(item)) {
-    Hub().RemoveObjectFromSceneTree(object);
+  if (auto* object = dynamic_cast<COGLObject*>(item))
     scene->RemoveObject(object);
-  } else if (auto* light = dynamic_cast<COGLLight*>(item)) {
-    Hub().RemoveLightFromSceneTree(light);
+  else if (auto* light = dynamic_cast<COGLLight*>(item))
     scene->RemoveLight(light);
-  }
   Invalidate();
+}
+
+void COGLView::OnObjectRemoved(COGLObject* object) {
+  if (selectedItem == object) selectedItem = nullptr;
+}
+
+void COGLView::OnLightRemoved(COGLLight* light) {
+  if (selectedItem == light) selectedItem = nullptr;
 }
 
 void COGLView::UpdateStatusReadout() { Hub().SetStatusReadout(StatusReadoutText()); }

@@ -103,15 +103,16 @@ TEST_F(SceneSelectorTest, ModelsJoinTheTreeUnderTheirNameCutTo50Characters) {
   EXPECT_EQ(page.tree->GetSelectedItem(), second);
   EXPECT_EQ(view->selectedItem, view->scene->objects[1]);
 
-  // Hidden, the Selector hears nothing; shown again it is filled afresh.
+  // Hidden, the Selector still follows the scene; shown again it is filled afresh.
   frame->m_pSceneSelector->close();
   COGLObject* first = view->scene->objects[0];
   first->name = "renamed";
-  frame->RenameObjectInSceneTree(first);
+  view->scene->ObjectRenamed(first);
+  EXPECT_EQ(Children(page.tree, page.objectsItem), (std::vector<std::string>{"renamed", "second"}));
   OpenSceneSelector();
   EXPECT_EQ(Children(page.tree, page.objectsItem), (std::vector<std::string>{"renamed", "second"}));
   first->name = std::string(49, 'x') + "\xc3\xa9\xc3\xa9";
-  frame->RenameObjectInSceneTree(first);
+  view->scene->ObjectRenamed(first);
   EXPECT_EQ(page.tree->GetItemText(page.tree->GetChildItem(page.objectsItem)),
             std::string(49, 'x') + "\xc3\xa9");
 }
@@ -121,13 +122,12 @@ TEST_F(SceneSelectorTest, ItemsMissingFromTheTreeAreReported) {
   // A light the scene does not hold; lights take GL state as they come and go.
   CActiveViewContext context;
   COGLPointLight stranger(0.0f, 0.0f, 0.0f);
-  frame->RenameLightInSceneTree(&stranger);
-  frame->RemoveLightFromSceneTree(&stranger);
-  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Can't Find Light to Change name!",
-                                                      "Can't Find Light to delete!"}));
+  view->scene->LightRenamed(&stranger);
+  EXPECT_FALSE(view->scene->RemoveLight(&stranger));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Can't Find Light to Change name!"});
   ClearMessages();
   view->selectedItem = &stranger;
-  frame->SelectCurrentInSceneTree();
+  view->scene->SetSelected(nullptr);
   view->selectedItem = nullptr;
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Can't Find Object!"});
   EXPECT_EQ(Children(SelectPage().tree, SelectPage().lightsItem),
@@ -168,9 +168,8 @@ TEST_F(SceneSelectorTest, NewLightAndNewObjectJoinTheTreeSelectedAndAPickFollows
   EXPECT_EQ(page.tree->GetItemData(object), reinterpret_cast<DWORD_PTR>(view->scene->objects[0]));
   EXPECT_EQ(page.tree->GetSelectedItem(), object);
 
-  // A pick in the view moves the tree's selection along.
-  view->selectedItem = view->scene->lights[0];
-  frame->SelectCurrentInSceneTree();
+  // A selection made in the view moves the tree's selection along.
+  view->SetSelection(view->scene->lights[0]);
   EXPECT_EQ(page.tree->GetSelectedItem(), page.tree->GetChildItem(page.lightsItem));
 
   // The view's own deletion takes the item out of the tree.

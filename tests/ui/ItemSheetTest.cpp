@@ -17,6 +17,7 @@
 #include "scene/OGLLight.h"
 #include "scene/OGLScene.h"
 #include "tests/support/GLTest.h"
+#include "tests/support/SceneRecorder.h"
 #include "ui/ColorButton.h"
 #include "ui/OGLColorPickerSheet.h"
 #include "ui/light/OGLLightPropSheet.h"
@@ -25,23 +26,16 @@
 
 namespace {
 
-// Passes colour targets on to a real picker, as the Color Picker window does,
-// and records the tree relays of both sheets.
+// Passes colour targets on to a real picker, as the Color Picker window does.
 class CItemHub : public lvxtest::CTestHub {
  public:
   void InvalidateView(COGLView*) override { ++invalidations; }
   void SetColorPickerTarget(COGLView* view, const std::string& caption, void* button) override {
     if (picker) picker->SetTarget(view, caption, static_cast<CColorButton*>(button));
   }
-  void RenameObjectInSceneTree(COGLObject* object) override { renamed.push_back(object->name); }
-  void RenameLightInSceneTree(COGLLight* light) override { renamed.push_back(light->name); }
-  void RemoveObjectFromSceneTree(COGLObject*) override { ++treeRemovals; }
-  void RemoveLightFromSceneTree(COGLLight*) override { ++treeRemovals; }
 
   COGLColorPickerSheet* picker = nullptr;
   int invalidations = 0;
-  int treeRemovals = 0;
-  std::vector<std::string> renamed;
 };
 
 class ItemSheetTest : public lvxtest::GLTest {
@@ -50,6 +44,7 @@ class ItemSheetTest : public lvxtest::GLTest {
     GLTest::SetUp();
     previous = SetHub(&hub);
     view.scene = new COGLScene();
+    recorder.ListenTo(view.scene);
     box = new COGLBox();
     box->name = "Box";
     view.scene->AddObject(box);
@@ -110,6 +105,7 @@ class ItemSheetTest : public lvxtest::GLTest {
   }
 
   CItemHub hub;
+  lvxtest::SceneRecorder recorder;
   CHub* previous = nullptr;
   COGLView view;
   COGLBox* box = nullptr;
@@ -122,7 +118,7 @@ class ItemSheetTest : public lvxtest::GLTest {
 
 TEST_F(ItemSheetTest, TheNameIsTakenWhenTheEditLosesTheFocus) {
   for (const Side& side : Sides()) {
-    hub.renamed.clear();
+    recorder.renamed.clear();
     hub.invalidations = 0;
     Select(side);
     const std::string before = side.name();
@@ -133,10 +129,10 @@ TEST_F(ItemSheetTest, TheNameIsTakenWhenTheEditLosesTheFocus) {
     QTest::keyClick(edit, Qt::Key_End);
     QTest::keyClicks(edit, " One");
     EXPECT_EQ(side.name(), before) << side.kind << ": not while typing";
-    EXPECT_TRUE(hub.renamed.empty()) << side.kind;
+    EXPECT_TRUE(recorder.renamed.empty()) << side.kind;
     side.page->GetDlgItem(side.elsewhere)->setFocus();
     EXPECT_EQ(side.name(), before + " One") << side.kind;
-    EXPECT_EQ(hub.renamed, std::vector<std::string>{before + " One"}) << side.kind;
+    EXPECT_EQ(recorder.renamed, std::vector<std::string>{before + " One"}) << side.kind;
     EXPECT_EQ(hub.invalidations, 0) << side.kind;
   }
 }
@@ -146,7 +142,7 @@ TEST_F(ItemSheetTest, DeletingTheItemTakesThePickerOffItsColour) {
   ASSERT_TRUE(picker.Create());
   hub.picker = &picker;
   for (const Side& side : Sides()) {
-    hub.treeRemovals = 0;
+    recorder.removed.clear();
     Select(side);
     ASSERT_TRUE(side.sheet->SetActivePage(side.colorPage));
     QTest::mouseClick(side.colorPage->GetDlgItem(side.colorButton), Qt::LeftButton, Qt::NoModifier,
@@ -154,11 +150,12 @@ TEST_F(ItemSheetTest, DeletingTheItemTakesThePickerOffItsColour) {
     ASSERT_EQ(picker.page.color, side.color) << side.kind;
     EXPECT_TRUE(picker.page.redSlider->isEnabled()) << side.kind;
     ASSERT_TRUE(side.sheet->SetActivePage(side.page));
+    const void* deleted = side.item;
     QTest::mouseClick(side.page->GetDlgItem(side.deleteButton), Qt::LeftButton, Qt::NoModifier,
                       QPoint(10, 10));
     EXPECT_TRUE(side.emptied()) << side.kind;
     EXPECT_EQ(view.selectedItem, nullptr) << side.kind;
-    EXPECT_EQ(hub.treeRemovals, 1) << side.kind;
+    EXPECT_EQ(recorder.removed, std::vector<const void*>{deleted}) << side.kind;
     EXPECT_EQ(picker.page.color, nullptr) << side.kind;
     EXPECT_EQ(picker.page.button, nullptr) << side.kind;
     EXPECT_FALSE(picker.page.redSlider->isEnabled()) << side.kind;

@@ -189,7 +189,7 @@ TEST_F(ObjectPageAnimTest, LoadSkinAddsItToTheModelOnly) {
   EXPECT_EQ(Chosen(IDC_ANIM_SKIN), loaded);
   EXPECT_EQ(Combo(IDC_ANIM_SKIN)->GetCount(), 3);
   EXPECT_TRUE(view.scene->textures.empty());
-  EXPECT_TRUE(pageHub.scenePageTextures.empty());
+  EXPECT_TRUE(recorder.texturesAdded.empty());
   EXPECT_EQ(copy.skins.size(), 1u);
   EXPECT_EQ(copy.texture, copy.skins[0].get());
   EXPECT_EQ(model->skins[0], copy.skins[0]);

@@ -14,6 +14,7 @@
 #include "scene/OGLScene.h"
 #include "tests/support/FileBuilders.h"
 #include "tests/support/GLTest.h"
+#include "tests/support/SceneRecorder.h"
 #include "tests/support/TestEnvironment.h"
 #include "view/OGLView.h"
 
@@ -22,9 +23,6 @@ namespace lvxtest {
 class CPageHub : public CTestHub {
  public:
   void InvalidateView(COGLView*) override { ++invalidations; }
-  void AddTextureToScenePage(COGLTexture2D* texture) override {
-    scenePageTextures.push_back(texture);
-  }
 
   void SetColorPickerTarget(COGLView*, const std::string& caption, void* button) override {
     pickerTargets.push_back({caption, button});
@@ -36,7 +34,6 @@ class CPageHub : public CTestHub {
   };
 
   int invalidations = 0;
-  std::vector<COGLTexture2D*> scenePageTextures;
   std::vector<PickerTarget> pickerTargets;
 };
 
@@ -75,6 +72,7 @@ class ObjectPageTest : public GLTest {
     GLTest::SetUp();
     previousHub = SetHub(&pageHub);
     view.scene = new COGLScene();
+    recorder.ListenTo(view.scene);
     sheet.AddPage(&page);
   }
   void TearDown() override {
@@ -134,6 +132,7 @@ class ObjectPageTest : public GLTest {
   }
 
   CPageHub pageHub;
+  SceneRecorder recorder;
   CHub* previousHub = nullptr;
   COGLView view;
   Page page;

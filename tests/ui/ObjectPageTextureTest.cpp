@@ -94,10 +94,10 @@ TEST_F(ObjectPageTextureTest, ShowsTheSceneTexturesInNameOrderWithTheObjectsOneC
   EXPECT_TRUE(page.IsDlgButtonChecked(IDC_TEXTURE_LIGHTING));
   ExpectTextureControlsEnabled(false);
 
-  // Textures added and removed elsewhere keep the list in name order.
-  COGLTexture2D* added = AddSceneTexture("cloth");
-  page.AddTextureItem(added);
-  page.RemoveTextureItem(brick);
+  // Textures the scene takes and lets go of elsewhere keep the list in name order.
+  AddSceneTexture("cloth");
+  box->texture = nullptr;
+  ASSERT_TRUE(view.scene->RemoveTexture(brick));
   EXPECT_EQ(Entries(), (std::vector<std::string>{"cloth", "Marble", "wood"}));
 }
 
@@ -146,6 +146,7 @@ TEST_F(ObjectPageTextureTest, LoadAddsThePictureToTheSceneAndGivesItToTheObject)
   auto* box = new COGLBox();
   box->texture = AddSceneTexture("wood");
   Show(box);
+  recorder.texturesAdded.clear();
   AnswerFileDialogs(
       lvxtest::WriteTempFile("stone.bmp", lvxtest::BuildBMP(8, 8, lvxtest::PatternPixel)));
   Click(IDC_TEXTURE_LOAD);
@@ -161,7 +162,7 @@ TEST_F(ObjectPageTextureTest, LoadAddsThePictureToTheSceneAndGivesItToTheObject)
   EXPECT_EQ(box->texture, stone);
   EXPECT_EQ(Selected(), stone);
   EXPECT_EQ(List()->GetCount(), 2);
-  EXPECT_EQ(pageHub.scenePageTextures, (std::vector<COGLTexture2D*>{stone}));
+  EXPECT_EQ(recorder.texturesAdded, (std::vector<COGLTexture2D*>{stone}));
   EXPECT_TRUE(lvxtest::MessageTexts().empty());
 
   // Cancelling changes nothing.
@@ -176,6 +177,7 @@ TEST_F(ObjectPageTextureTest, APictureThatDoesNotLoadShowsItsMessageAndChangesNo
   auto* box = new COGLBox();
   box->texture = wood;
   Show(box);
+  recorder.texturesAdded.clear();
   for (const lvxtest::BrokenPicture& picture : lvxtest::BrokenPictures()) {
     SCOPED_TRACE(picture.fault);
     lvxtest::ClearMessages();
@@ -187,7 +189,7 @@ TEST_F(ObjectPageTextureTest, APictureThatDoesNotLoadShowsItsMessageAndChangesNo
     EXPECT_EQ(box->texture, wood);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"wood"}));
     EXPECT_EQ(Selected(), wood);
-    EXPECT_TRUE(pageHub.scenePageTextures.empty());
+    EXPECT_TRUE(recorder.texturesAdded.empty());
     EXPECT_EQ(pageHub.invalidations, 0);
   }
 }

@@ -13,6 +13,7 @@
 #include "scene/OGLScene.h"
 #include "tests/support/FileBuilders.h"
 #include "tests/support/GLTest.h"
+#include "tests/support/SceneRecorder.h"
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/UiDriver.h"
 #include "ui/ColorButton.h"
@@ -26,15 +27,12 @@ namespace {
 class CScenePagesHub : public lvxtest::CTestHub {
  public:
   void InvalidateView(COGLView*) override { ++invalidations; }
-  void AddTextureToObjectPage(COGLTexture2D* texture) override { added.push_back(texture); }
-  void RemoveTextureFromObjectPage(COGLTexture2D* texture) override { removed.push_back(texture); }
   void SetColorPickerTarget(COGLView*, const std::string& caption, void* button) override {
     pickerTargets.emplace_back(caption, button);
   }
 
   int invalidations = 0;
   std::vector<std::pair<std::string, void*>> pickerTargets;
-  std::vector<COGLTexture2D*> added, removed;
 };
 
 // The three pages in a sheet of their own, as the scene sheet holds them.
@@ -61,6 +59,7 @@ class ScenePagesTest : public lvxtest::GLTest {
     GLTest::SetUp();
     previous = SetHub(&pagesHub);
     view.scene = new COGLScene();
+    recorder.ListenTo(view.scene);
     light = new COGLPointLight(0.0f, 1.0f, 3.0f);
     light->name = "Default";
     view.scene->AddLight(light);
@@ -93,6 +92,7 @@ class ScenePagesTest : public lvxtest::GLTest {
   }
 
   CScenePagesHub pagesHub;
+  lvxtest::SceneRecorder recorder;
   CHub* previous = nullptr;
   COGLView view;
   COGLLight* light = nullptr;
@@ -190,7 +190,7 @@ TEST_F(ScenePagesTest, TexturesLoadDeleteAndRefuseOneInUse) {
               "Texture Files (*.bmp; *.pcx)|*.bmp; *.pcx|All Files (*.*)|*.*||");
   }
   ASSERT_EQ(view.scene->textures.size(), 2u);
-  EXPECT_EQ(pagesHub.added, view.scene->textures);
+  EXPECT_EQ(recorder.texturesAdded, view.scene->textures);
   ASSERT_EQ(List(page, IDC_TEXTURES_LIST).count(), 2);
   EXPECT_LT(List(page, IDC_TEXTURES_LIST).item(0)->text(),
             List(page, IDC_TEXTURES_LIST).item(1)->text());  // sorted
@@ -220,7 +220,7 @@ TEST_F(ScenePagesTest, TexturesLoadDeleteAndRefuseOneInUse) {
 
   Click(page, IDC_TEXTURES_DELETE);  // the unused one
   EXPECT_EQ(view.scene->textures, std::vector<COGLTexture2D*>{used});
-  EXPECT_EQ(pagesHub.removed.size(), 1u);
+  EXPECT_EQ(recorder.texturesRemoved.size(), 1u);
   box->texture = nullptr;
   Click(page, IDC_TEXTURES_DELETE);
   EXPECT_TRUE(view.scene->textures.empty());

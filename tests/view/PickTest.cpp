@@ -26,12 +26,12 @@ TEST_F(ViewToolsTest, ClickInSelectPicksTheNearerOfTwoOverlappingObjects) {
     if (nearFirst) near = AddBox(0, kAimY, 1.5f);
     far = AddBox(0, kAimY, -1.5f);
     if (!nearFirst) near = AddBox(0, kAimY, 1.5f);
-    const int treeSelections = hub->treeSelections;
+    const int selectionChanges = recorder.selectionChanges;
     Press(Centre());
     Release(Centre());
     EXPECT_EQ(view->selectedItem, near) << "near added first: " << nearFirst;
     EXPECT_EQ(view->scene->selected, near);
-    EXPECT_EQ(hub->treeSelections, treeSelections + 1);
+    EXPECT_GT(recorder.selectionChanges, selectionChanges);
     view->SetSelection(nullptr);
     view->scene->RemoveObject(near);
     view->scene->RemoveObject(far);
@@ -158,7 +158,7 @@ TEST_F(ViewToolsTest, DeletingTheSelectionForgetsItEverywhere) {
   const int updates = hub->propertiesUpdates;
   view->DeleteSelection();
   EXPECT_EQ(view->scene->objects.size(), 0u);
-  EXPECT_EQ(hub->removed, (std::vector<const void*>{box}));
+  EXPECT_EQ(recorder.removed, (std::vector<const void*>{box}));
   EXPECT_EQ(view->selectedItem, nullptr);
   EXPECT_EQ(view->scene->selected, nullptr);
   EXPECT_GT(hub->propertiesUpdates, updates);
@@ -173,10 +173,10 @@ TEST_F(ViewToolsTest, DeletingTheSelectionForgetsItEverywhere) {
   view->SetSelection(light);
   view->DeleteSelection();
   EXPECT_TRUE(view->scene->lights.empty());
-  EXPECT_EQ(hub->removed.back(), light);
+  EXPECT_EQ(recorder.removed.back(), light);
   EXPECT_EQ(view->selectedItem, nullptr);
   view->DeleteSelection();  // nothing selected: nothing happens
-  EXPECT_EQ(hub->removed.size(), 2u);
+  EXPECT_EQ(recorder.removed.size(), 2u);
 }
 
 TEST_F(ViewToolsTest, AnItemRemovedBehindTheViewsBackIsNotUsed) {
@@ -194,8 +194,9 @@ TEST_F(ViewToolsTest, AnItemRemovedBehindTheViewsBackIsNotUsed) {
   Drag(Centre(), {10, 0});
   EXPECT_EQ(view->selectedItem, nullptr);
   EXPECT_EQ(hub->readout, std::string(25, ' '));
+  const std::size_t removals = recorder.removed.size();
   view->DeleteSelection();
-  EXPECT_TRUE(hub->removed.empty());
+  EXPECT_EQ(recorder.removed.size(), removals) << "nothing is left to delete";
 }
 
 }  // namespace

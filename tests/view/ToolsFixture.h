@@ -18,6 +18,7 @@
 #include "scene/OGLBox.h"
 #include "scene/OGLLight.h"
 #include "scene/OGLScene.h"
+#include "tests/support/SceneRecorder.h"
 #include "tests/support/TestEnvironment.h"
 #include "view/OGLView.h"
 #include "view/OGLViewport.h"
@@ -34,16 +35,11 @@ class CToolsHub : public CHub {
   void ShowAxisButtonImages() override { images.push_back("axes"); }
   void ShowScreenButtonImages() override { images.push_back("screen"); }
   void UpdatePropertiesWindow(COGLView*) override { ++propertiesUpdates; }
-  void SelectCurrentInSceneTree() override { ++treeSelections; }
-  void RemoveObjectFromSceneTree(COGLObject* object) override { removed.push_back(object); }
-  void RemoveLightFromSceneTree(COGLLight* light) override { removed.push_back(light); }
 
   COGLView* view;
   std::string readout;
   std::vector<std::string> images;
   int propertiesUpdates = 0;
-  int treeSelections = 0;
-  std::vector<const void*> removed;
 };
 
 class ViewToolsTest : public ::testing::Test {
@@ -58,6 +54,7 @@ class ViewToolsTest : public ::testing::Test {
     previous = SetHub(hub.get());
     ASSERT_TRUE(view->OnCreate());
     view->OnInitialUpdate();
+    recorder.ListenTo(view->scene);
     QWidget* container = view->Widget();
     container->resize(kWidth, kHeight);
     container->show();
@@ -136,6 +133,7 @@ class ViewToolsTest : public ::testing::Test {
 
   std::unique_ptr<COGLView> view;
   std::unique_ptr<CToolsHub> hub;
+  SceneRecorder recorder;
   CHub* previous = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/Hub.h"
 #include "scene/OGLLight.h"
+#include "scene/OGLScene.h"
 #include "ui/ColorButton.h"
 #include "ui/ColorCaptions.h"
 #include "view/OGLView.h"
@@ -61,12 +62,19 @@ void COGLLightPageMain::Reload() {
   ColorButton(IDC_LIGHT_SPECULAR)->SetColor(view, light->specular);
 }
 
+void COGLLightPageMain::Forget() {
+  light = nullptr;
+  if (GetSafeHwnd())
+    for (int id : {IDC_LIGHT_AMBIENT, IDC_LIGHT_DIFFUSE, IDC_LIGHT_SPECULAR})
+      ColorButton(id)->SetColor(view, nullptr);
+}
+
 CColorButton* COGLLightPageMain::ColorButton(int id) const { return GetDlgItem<CColorButton>(id); }
 
 void COGLLightPageMain::OnEditKillFocus(int id) {
   if (id != IDC_LIGHT_NAME || light == nullptr) return;
   light->name = GetDlgItemText(IDC_LIGHT_NAME);
-  Hub().RenameLightInSceneTree(light);
+  if (view && view->scene) view->scene->LightRenamed(light);
 }
 
 void COGLLightPageMain::PickColor(int id) {

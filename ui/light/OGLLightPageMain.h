@@ -27,6 +27,8 @@ class COGLLightPageMain : public CPropertyPage {
 
   // Takes the view's selection as the light and loads the controls.
   void SetView(COGLView* view);
+  // The light is about to be freed: the page and its colour buttons let go.
+  void Forget();
 
   COGLLight* light = nullptr;
   COGLView* view = nullptr;

@@ -10,6 +10,7 @@ COGLLightPropSheet::COGLLightPropSheet(QWidget* parent, int selectPage)
 }
 
 void COGLLightPropSheet::SetView(COGLView* view) {
+  ListenTo(view ? view->scene : nullptr);
   generalPage.SetView(view);
   const bool spot = view && dynamic_cast<COGLSpotLight*>(view->selectedItem) != nullptr;
   if (!spot) {
@@ -19,4 +20,9 @@ void COGLLightPropSheet::SetView(COGLView* view) {
     spotPage.SetView(view);
   }
   SetActivePage(0);
+}
+
+void COGLLightPropSheet::OnLightRemoved(COGLLight* light) {
+  if (generalPage.light == light) generalPage.Forget();
+  if (spotPage.light == light) spotPage.light = nullptr;
 }

@@ -3,6 +3,7 @@
 #include "core/Hub.h"
 #include "scene/OGLObject.h"
 #include "scene/OGLPlane.h"
+#include "scene/OGLScene.h"
 #include "view/OGLView.h"
 
 namespace {
@@ -47,7 +48,7 @@ void COGLObjectPageMain::SetView(COGLView* newView) {
 void COGLObjectPageMain::OnEditKillFocus(int id) {
   if (id != IDC_OBJECT_NAME || object == nullptr) return;
   object->name = GetDlgItemText(IDC_OBJECT_NAME);
-  Hub().RenameObjectInSceneTree(object);
+  if (view && view->scene) view->scene->ObjectRenamed(object);
 }
 
 void COGLObjectPageMain::OnButtonClicked(int id) {

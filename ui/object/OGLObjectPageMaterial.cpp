@@ -93,6 +93,12 @@ CColorButton* COGLObjectPageMaterial::ColorButton(int id) const {
   return GetDlgItem<CColorButton>(id);
 }
 
+void COGLObjectPageMaterial::Forget() {
+  object = nullptr;
+  if (GetSafeHwnd())
+    for (const MaterialColor& c : kColors) ColorButton(c.buttonId)->SetColor(view, nullptr);
+}
+
 void COGLObjectPageMaterial::BindColorButtons() {
   for (const MaterialColor& c : kColors) ColorButton(c.buttonId)->SetColor(view, object->*c.color);
 }

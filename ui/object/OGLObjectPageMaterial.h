@@ -27,6 +27,8 @@ class COGLObjectPageMaterial : public CPropertyPage {
   // Takes the view's selection as the object; with a window loads the
   // controls from its material.
   void SetView(COGLView* view);
+  // The object is about to be freed: the page and its colour buttons let go.
+  void Forget();
 
   // The sliders run left to right from shininess 128 to 0 and from opaque to
   // fully transparent.

@@ -38,6 +38,7 @@ CListBox* COGLObjectPageTexture::TextureList() const {
 void COGLObjectPageTexture::SetView(COGLView* newView) {
   view = newView;
   object = view ? dynamic_cast<COGLObject*>(view->selectedItem) : nullptr;
+  ListenTo(view ? view->scene : nullptr);
   if (GetSafeHwnd() == nullptr) return;
   const CReloadScope scope(*this);
   TextureList()->ResetContent();
@@ -141,9 +142,8 @@ void COGLObjectPageTexture::LoadTexture() {
   std::unique_ptr<COGLTexture2D> loaded = LoadTextureChosenByUser(GetSafeHwnd());
   if (!loaded) return;
   COGLTexture2D* texture = loaded.release();
+  // The scene's announcement lists it here and on the scene's Textures page.
   view->scene->AddTexture(texture);
-  AddTextureItem(texture);
-  Hub().AddTextureToScenePage(texture);
   {
     const CReloadScope scope(*this);
     SelectTexture(texture);

@@ -4,6 +4,7 @@
 // reset of the texture's own transform. "Load" adds a picture to the scene's
 // textures and gives it to the object.
 #include "platform/PropertyPage.h"
+#include "scene/SceneListener.h"
 
 class CListBox;
 class COGLObject;
@@ -19,7 +20,7 @@ enum : int {
   IDC_TEXTURE_LIGHTING = 1081,
 };
 
-class COGLObjectPageTexture : public CPropertyPage {
+class COGLObjectPageTexture : public CPropertyPage, public CSceneListener {
  public:
   COGLObjectPageTexture();
 
@@ -29,6 +30,9 @@ class COGLObjectPageTexture : public CPropertyPage {
   // The list keeps one entry per texture, in name order.
   void AddTextureItem(COGLTexture2D* texture);
   void RemoveTextureItem(COGLTexture2D* texture);
+  // The list follows the scene's textures.
+  void OnTextureAdded(COGLTexture2D* texture) override { AddTextureItem(texture); }
+  void OnTextureRemoved(COGLTexture2D* texture) override { RemoveTextureItem(texture); }
   // "Reset Matrix": the texture's rotation, scale and position back to none.
   void OnReset();
 

@@ -14,6 +14,7 @@ COGLObjectPropSheet::COGLObjectPropSheet(QWidget* parent, int selectPage)
 }
 
 void COGLObjectPropSheet::SetView(COGLView* view) {
+  ListenTo(view ? view->scene : nullptr);
   CObject* selection = view ? view->selectedItem : nullptr;
   generalPage.SetView(view);
   materialPage.SetView(view);
@@ -36,4 +37,12 @@ void COGLObjectPropSheet::SetView(COGLView* view) {
   }
 
   if (GetActiveIndex() != 0) SetActivePage(0);
+}
+
+void COGLObjectPropSheet::OnObjectRemoved(COGLObject* object) {
+  if (materialPage.object == object) materialPage.Forget();
+  if (generalPage.object == object) generalPage.object = nullptr;
+  if (texturePage.object == object) texturePage.object = nullptr;
+  if (textPage.object == object) textPage.object = nullptr;
+  if (animPage.object == object) animPage.object = nullptr;
 }

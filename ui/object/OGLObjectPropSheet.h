@@ -5,6 +5,7 @@
 // models. Pages come and go at the end of the row, so the tab order depends
 // on what was selected before.
 #include "platform/PropertySheet.h"
+#include "scene/SceneListener.h"
 #include "ui/object/OGLObjectPageAnim.h"
 #include "ui/object/OGLObjectPageMain.h"
 #include "ui/object/OGLObjectPageMaterial.h"
@@ -13,13 +14,16 @@
 
 class COGLView;
 
-class COGLObjectPropSheet : public CPropertySheet {
+class COGLObjectPropSheet : public CPropertySheet, public CSceneListener {
  public:
   explicit COGLObjectPropSheet(QWidget* parent = nullptr, int selectPage = 0);
 
   // Fills the pages from the view's selection, sets the pages that apply to
-  // it and shows the General page.
+  // it and shows the General page. The pages forget an object that leaves
+  // the view's scene.
   void SetView(COGLView* view);
+
+  void OnObjectRemoved(COGLObject* object) override;
 
   COGLObjectPageMain generalPage;
   COGLObjectPageMaterial materialPage;

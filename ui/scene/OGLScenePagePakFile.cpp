@@ -43,6 +43,7 @@ bool COGLScenePagePakFile::OnInitDialog() {
 void COGLScenePagePakFile::SetView(COGLView* newView) {
   view = newView;
   scene = view ? view->scene : nullptr;
+  ListenTo(scene);
   if (GetSafeHwnd() && scene && scene->pakFile) RebuildTree();
 }
 
@@ -57,6 +58,14 @@ void COGLScenePagePakFile::RebuildTree() {
   // A selected folder went with the old tree.
   HTREEITEM selected = tree->GetSelectedItem();
   viewButton->setEnabled(selected != nullptr && tree->GetItemData(selected) != 0);
+}
+
+void COGLScenePagePakFile::OnPakFileClosed() {
+  if (!GetSafeHwnd()) return;
+  filling = true;
+  tree->DeleteAllItems();
+  filling = false;
+  viewButton->setEnabled(false);
 }
 
 void COGLScenePagePakFile::OnSelChange(int id) {

@@ -2,6 +2,7 @@
 // The Scene Selector's "Pak File" page: the model folders of the archive the
 // user opened, from which "View" loads the folder's model into the scene.
 #include "platform/PropertyPage.h"
+#include "scene/SceneListener.h"
 
 class CButton;
 class COGLScene;
@@ -14,7 +15,7 @@ enum : int {
   IDC_PAK_VIEW = 1139,
 };
 
-class COGLScenePagePakFile : public CPropertyPage {
+class COGLScenePagePakFile : public CPropertyPage, public CSceneListener {
  public:
   COGLScenePagePakFile();
 
@@ -23,6 +24,8 @@ class COGLScenePagePakFile : public CPropertyPage {
   void SetView(COGLView* view);
   // Fills the tree afresh from the scene's archive; without one nothing changes.
   void RebuildTree();
+  // The archive went: the tree and "View" with it.
+  void OnPakFileClosed() override;
 
   CButton* viewButton = nullptr;
   CTreeCtrl* tree = nullptr;

@@ -40,6 +40,7 @@ bool COGLScenePageSelect::OnInitDialog() {
 void COGLScenePageSelect::SetView(COGLView* newView) {
   view = newView;
   scene = view ? view->scene : nullptr;
+  ListenTo(scene);
   if (GetSafeHwnd()) FillTree();
 }
 
@@ -78,11 +79,20 @@ void COGLScenePageSelect::SelectAndShow(HTREEITEM item) {
   tree->EnsureVisible(item);
 }
 
-void COGLScenePageSelect::DeleteTreeItem(HTREEITEM item) {
+template <class Change>
+void COGLScenePageSelect::Quietly(const Change& change) {
   const bool wasFilling = filling;
   filling = true;
-  tree->DeleteItem(item);
+  change();
   filling = wasFilling;
+}
+
+void COGLScenePageSelect::DeleteTreeItem(HTREEITEM item) {
+  Quietly([&] { tree->DeleteItem(item); });
+}
+
+void COGLScenePageSelect::FollowSelection() {
+  if (GetSafeHwnd() && !choosing) Quietly([&] { SelectCurrentItem(); });
 }
 
 void COGLScenePageSelect::SelectCurrentItem() {
@@ -120,8 +130,7 @@ void COGLScenePageSelect::AddLightItem(COGLLight* light) {
 }
 
 void COGLScenePageSelect::AddGroupItem(HTREEITEM group, const std::string& name, CObject* item) {
-  if (!GetSafeHwnd()) return;
-  SelectAndShow(InsertGroupItem(group, name, item));
+  if (GetSafeHwnd()) Quietly([&] { InsertGroupItem(group, name, item); });
 }
 
 void COGLScenePageSelect::DeleteObjectItem(COGLObject* object) {
@@ -141,7 +150,8 @@ void COGLScenePageSelect::DeleteGroupItem(HTREEITEM group, const CObject* item,
     return;
   }
   DeleteTreeItem(found);
-  SelectAndShow(sceneItem);
+  // The view let go of the item already.
+  FollowSelection();
 }
 
 void COGLScenePageSelect::RenameObjectItem(COGLObject* object) {
@@ -169,7 +179,10 @@ void COGLScenePageSelect::OnSelChange(int id) {
   HTREEITEM selected = tree->GetSelectedItem();
   CObject* item = selected ? ItemOf(tree->GetItemData(selected)) : nullptr;
   deleteButton->setEnabled(item != nullptr);
-  if (view) view->SetSelection(item);
+  if (view == nullptr) return;
+  choosing = true;
+  view->SetSelection(item);
+  choosing = false;
 }
 
 void COGLScenePageSelect::OnDoubleClick(int id) {
@@ -191,14 +204,14 @@ void COGLScenePageSelect::OnDeleteSelected() {
   // name edit writes the name back.
   view->SetSelection(nullptr);
   {
-    // Objects and lights give back their GL lists and light state as they go.
+    // Objects and lights give back their GL lists and light state as they go;
+    // the scene's announcement takes the item out of the tree.
     CActiveViewContext context;
     if (auto* object = dynamic_cast<COGLObject*>(item))
       scene->RemoveObject(object);
     else
       scene->RemoveLight(dynamic_cast<COGLLight*>(item));
   }
-  DeleteTreeItem(selected);
   // The tree shows the cleared selection rather than a neighbour of the item.
   SelectCurrentItem();
 }

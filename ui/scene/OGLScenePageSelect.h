@@ -1,11 +1,11 @@
 #pragma once
 // The Scene Selector's first page: a tree of the scene's objects and lights
-// under "Scene", from which the user selects, adds and deletes them. The view,
-// the main frame and the object and light pages keep the tree in step through
-// the item operations below, each of which does nothing while the page has no
-// window.
+// under "Scene", from which the user selects, adds and deletes them. The
+// scene's announcements keep the tree in step through the item operations
+// below; each does nothing while the page has no window.
 #include "platform/PropertyPage.h"
 #include "platform/TreeCtrl.h"
+#include "scene/SceneListener.h"
 
 class CButton;
 class COGLLight;
@@ -21,7 +21,7 @@ enum : int {
   IDC_SCENE_NEW_LIGHT = 1117,
 };
 
-class COGLScenePageSelect : public CPropertyPage {
+class COGLScenePageSelect : public CPropertyPage, public CSceneListener {
  public:
   COGLScenePageSelect();
 
@@ -29,14 +29,25 @@ class COGLScenePageSelect : public CPropertyPage {
   void SetView(COGLView* view);
   // Selects the view's selection in the tree ("Scene" for none).
   void SelectCurrentItem();
-  // Appends the item to its group, selects it and scrolls it into view.
+  // The same when the selection changed elsewhere than in this tree.
+  void FollowSelection();
+  // Appends the item to its group; the selection that follows shows it.
   void AddObjectItem(COGLObject* object);
   void AddLightItem(COGLLight* light);
+  // Removes the item, which is about to be freed.
   void DeleteObjectItem(COGLObject* object);
   void DeleteLightItem(COGLLight* light);
   // The item's text follows the current name.
   void RenameObjectItem(COGLObject* object);
   void RenameLightItem(COGLLight* light);
+
+  void OnObjectAdded(COGLObject* object) override { AddObjectItem(object); }
+  void OnObjectRemoved(COGLObject* object) override { DeleteObjectItem(object); }
+  void OnObjectRenamed(COGLObject* object) override { RenameObjectItem(object); }
+  void OnLightAdded(COGLLight* light) override { AddLightItem(light); }
+  void OnLightRemoved(COGLLight* light) override { DeleteLightItem(light); }
+  void OnLightRenamed(COGLLight* light) override { RenameLightItem(light); }
+  void OnSelectionChanged() override { FollowSelection(); }
 
   CButton* deleteButton = nullptr;
   CTreeCtrl* tree = nullptr;
@@ -48,6 +59,8 @@ class COGLScenePageSelect : public CPropertyPage {
   // True while the page itself fills the tree: selection changes then stay
   // away from the view.
   bool filling = true;
+  // True while a click in the tree hands its item to the view.
+  bool choosing = false;
 
  protected:
   bool OnInitDialog() override;
@@ -61,6 +74,9 @@ class COGLScenePageSelect : public CPropertyPage {
   HTREEITEM FindGroupItem(HTREEITEM group, const CObject* item) const;
   // The item operations from outside, for either group.
   void AddGroupItem(HTREEITEM group, const std::string& name, CObject* item);
+  // Runs change with the tree's selection signals kept from the view.
+  template <class Change>
+  void Quietly(const Change& change);
   void DeleteGroupItem(HTREEITEM group, const CObject* item, const char* notFound);
   void RenameGroupItem(HTREEITEM group, const CObject* item, const std::string& name,
                        const char* notFound);

@@ -80,14 +80,34 @@ CListBox* COGLScenePageShadows::List(int id) const { return GetDlgItem<CListBox>
 void COGLScenePageShadows::SetView(COGLView* newView) {
   view = newView;
   scene = view ? view->scene : nullptr;
+  ListenTo(scene);
   if (GetSafeHwnd() == nullptr || scene == nullptr) return;
   const CReloadScope scope(*this);
   GetDlgItem<CColorButton>(IDC_SHADOW_COLOR)->SetColor(view, scene->shadowColor);
   FillPlanes();
   FillLights();
+  ShowSwitch();
+}
+
+void COGLScenePageShadows::ShowSwitch() {
   CheckDlgButton(IDC_SHADOWS_ON, scene->shadowsOn);
   if (!scene->shadowsOn && (scene->shadowLight == nullptr || scene->shadowPlane == nullptr))
     EnableDlgItem(IDC_SHADOWS_ON, false);
+}
+
+void COGLScenePageShadows::OnObjectRemoved(COGLObject* object) { ForgetItem(object); }
+
+void COGLScenePageShadows::OnLightRemoved(COGLLight* light) { ForgetItem(light); }
+
+void COGLScenePageShadows::ForgetItem(const CObject* item) {
+  if (GetSafeHwnd() == nullptr || scene == nullptr) return;
+  const CReloadScope scope(*this);
+  for (int id : {IDC_SHADOW_PLANES, IDC_SHADOW_LIGHTS}) {
+    CListBox& list = *List(id);
+    for (int i = list.GetCount() - 1; i >= 0; --i)
+      if (list.GetItemData(i) == reinterpret_cast<std::uintptr_t>(item)) list.DeleteString(i);
+  }
+  ShowSwitch();
 }
 
 void COGLScenePageShadows::FillPlanes() {

@@ -1,11 +1,14 @@
 #pragma once
 // The scene sheet's Shadows page: the planar shadow's colour, the plane it
 // falls on, the light that casts it, and the switch. Reloaded from the scene
-// every time its tab is chosen. The fog controls of its template stay hidden.
+// every time its tab is chosen; an item that leaves the scene leaves its list
+// at once. The fog controls of its template stay hidden.
 #include "platform/PropertyPage.h"
+#include "scene/SceneListener.h"
 
 class CColorButton;
 class CListBox;
+class CObject;
 class COGLScene;
 class COGLView;
 
@@ -25,11 +28,14 @@ enum : int {
   IDC_FOG_COLOR = 1097,
 };
 
-class COGLScenePageShadows : public CPropertyPage {
+class COGLScenePageShadows : public CPropertyPage, public CSceneListener {
  public:
   COGLScenePageShadows();
 
   void SetView(COGLView* view);
+  // A plane or light about to be freed leaves its list.
+  void OnObjectRemoved(COGLObject* object) override;
+  void OnLightRemoved(COGLLight* light) override;
 
   COGLView* view = nullptr;
   COGLScene* scene = nullptr;
@@ -45,6 +51,9 @@ class COGLScenePageShadows : public CPropertyPage {
   CListBox* List(int id) const;
   void FillPlanes();
   void FillLights();
+  // "Shadows" as the scene's state allows.
+  void ShowSwitch();
+  void ForgetItem(const CObject* item);
   void PlaneChosen();
   void LightChosen();
 };

@@ -44,6 +44,7 @@ CListBox* COGLScenePageTextures::List() const { return GetDlgItem<CListBox>(IDC_
 void COGLScenePageTextures::SetView(COGLView* newView) {
   view = newView;
   scene = view ? view->scene : nullptr;
+  ListenTo(scene);
   if (GetSafeHwnd() == nullptr || scene == nullptr) return;
   const CReloadScope scope(*this);
   for (int quality = 0; quality < 3; ++quality)
@@ -62,6 +63,18 @@ int COGLScenePageTextures::AddEntry(COGLTexture2D* texture) {
   const int index = list->AddString(TextureName(*texture));
   list->SetItemData(index, reinterpret_cast<std::uintptr_t>(texture));
   return index;
+}
+
+int COGLScenePageTextures::IndexOf(const COGLTexture2D* texture) const {
+  const CListBox* list = List();
+  for (int i = 0; i < list->GetCount(); ++i)
+    if (TextureOf(*list, i) == texture) return i;
+  return LB_ERR;
+}
+
+void COGLScenePageTextures::RemoveTextureItem(const COGLTexture2D* texture) {
+  if (GetSafeHwnd() == nullptr) return;
+  if (const int index = IndexOf(texture); index != LB_ERR) List()->DeleteString(index);
 }
 
 void COGLScenePageTextures::OnSelChange(int id) {
@@ -101,10 +114,10 @@ void COGLScenePageTextures::LoadTexture() {
   auto texture = std::make_unique<COGLTexture2D>();
   if (texture->LoadFromFile(path)) {
     COGLTexture2D* loaded = texture.release();
+    // The scene's announcement lists it here and on the object's Texture page.
     scene->AddTexture(loaded);
-    List()->SetCurSel(AddEntry(loaded));
+    List()->SetCurSel(IndexOf(loaded));
     EnableDlgItem(IDC_TEXTURES_DELETE, true);
-    Hub().AddTextureToObjectPage(loaded);
   }
   // A texture that failed goes here, while the context is still current.
   texture.reset();
@@ -116,12 +129,8 @@ void COGLScenePageTextures::DeleteSelected() {
   const int selected = list->GetCurSel();
   if (selected == LB_ERR) return;
   COGLTexture2D* texture = TextureOf(*list, selected);
-  if (scene->RemoveTexture(texture)) {
-    list->DeleteString(selected);
-    Hub().RemoveTextureFromObjectPage(texture);
-  } else {
-    AfxMessageBox(kTextureInUse);
-  }
+  // The scene's announcement takes the entry out of the lists.
+  if (!scene->RemoveTexture(texture)) AfxMessageBox(kTextureInUse);
   if (list->GetCount() > 0)
     list->SetCurSel(0);
   else
