@@ -56,6 +56,7 @@
 #include "tests/support/MD2Builder.h"
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UiDriver.h"
 #include "tests/support/ZipBuilder.h"
 #include "ui/OGLColorPicker.h"
 #include "ui/OGLDummyPropSheet.h"
@@ -166,7 +167,7 @@ class MonkeySession : public FloatingWindowsTest {
 
   // The events so far, one idle pass, and a frame as a paint draws it.
   void Settle() {
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     QTest::qWait(20);
     view->OnDraw();
   }
@@ -207,10 +208,9 @@ class MonkeySession : public FloatingWindowsTest {
   }
 
   void Command(unsigned id) {
-    frame->Commands().UpdateAll();
     QAction* action = CommandAction(*app, id);
-    if (action == nullptr || !action->isEnabled()) return;
-    action->trigger();
+    if (action == nullptr) return;
+    if (!ChooseCommand(frame->Window(), action)) return;
     if (id != ID_FILE_PRINT_PREVIEW) return;
     // The preview is laid out, then closed with its button.
     CPreviewView* preview = frame->PreviewView();

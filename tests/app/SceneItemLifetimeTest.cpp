@@ -76,9 +76,9 @@ class SceneItemLifetimeTest : public FloatingWindowsTest {
   std::string Readout() {
     return frame->StatusBar().GetPaneText(frame->StatusBar().CommandToIndex(ID_INDICATOR_READOUT));
   }
+  // From the menus, as a user chooses it.
   void RunCommand(unsigned id) {
-    frame->Commands().UpdateAll();
-    CommandAction(*app, id)->trigger();
+    ASSERT_TRUE(ChooseCommand(frame->Window(), CommandAction(*app, id))) << id;
     Settle();
   }
 };
@@ -161,16 +161,20 @@ TEST_F(SceneItemLifetimeTest, TheReadoutFollowsToolsSelectionClearAndAdd) {
   EXPECT_EQ(Readout(), kBlank) << "blank for Select";
   RunCommand(ID_TOOL_ZOOM);
   EXPECT_EQ(Readout().rfind("Zoom ", 0), 0u) << "the camera's for a camera tool: " << Readout();
-  RunCommand(ID_TOOL_MOVE);
-  view->SetSelection(nullptr);
+  // A pick in empty space clears the selection.
+  RunCommand(ID_TOOL_SELECT);
+  QTest::mouseClick(view->Surface(), Qt::LeftButton, {}, QPoint(3, 3));
   Settle();
+  ASSERT_EQ(view->selectedItem, nullptr);
+  RunCommand(ID_TOOL_MOVE);
   EXPECT_EQ(Readout(), kBlank) << "blank with nothing selected";
 
+  OpenSceneSelector();
   WhenDialogOpens([](CDialog* dialog) {
     static_cast<CListBox*>(dialog->GetDlgItem(IDC_LIGHT_TYPE_LIST))->SetCurSel(1);
     lvxtest::ClickControl(dialog, IDOK);
   });
-  RunCommand(ID_LIGHTS_ADD);
+  ClickControl(SelectPage(), IDC_SCENE_NEW_LIGHT);
   ASSERT_EQ(view->scene->lights.size(), 2u);
   RunCommand(ID_TOOL_ROTATE);
   const std::string spot = Readout();

@@ -39,6 +39,36 @@ void ChooseFromMenuBar(QMainWindow* window, const QString& title, QAction* item)
   QApplication::processEvents();
 }
 
+namespace {
+// The menus from menu down to the one that holds item, or none.
+bool FindMenuPath(QMenu* menu, QAction* item, std::vector<QMenu*>& path) {
+  path.push_back(menu);
+  for (QAction* action : menu->actions()) {
+    if (action == item) return true;
+    if (action->menu() != nullptr && FindMenuPath(action->menu(), item, path)) return true;
+  }
+  path.pop_back();
+  return false;
+}
+}  // namespace
+
+bool ChooseCommand(QMainWindow* window, QAction* item) {
+  std::vector<QMenu*> path;
+  for (QAction* top : window->menuBar()->actions())
+    if (top->menu() != nullptr && FindMenuPath(top->menu(), item, path)) break;
+  if (path.empty()) return false;
+  QMenuBar* bar = window->menuBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(path[0]->menuAction()).center());
+  for (std::size_t level = 0; level < path.size(); ++level) {
+    QMenu* menu = path[level];
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) return false;
+    QAction* next = level + 1 < path.size() ? path[level + 1]->menuAction() : item;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(next).center());
+  }
+  QApplication::processEvents();
+  return true;
+}
+
 void WhenDialogOpens(std::function<void(CDialog*)> drive) {
   auto* timer = new QTimer;
   QObject::connect(timer, &QTimer::timeout, timer, [timer, drive] {

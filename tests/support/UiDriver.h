@@ -24,6 +24,9 @@ QMenu* MenuBarMenu(QMainWindow* window, const QString& title);
 void ClickMenuItem(QMenu* menu, QAction* item);
 // Opens the menu bar's menu by a click on its title and chooses the item.
 void ChooseFromMenuBar(QMainWindow* window, const QString& title, QAction* item);
+// Chooses the item from the menu bar's menus as a user does, through its
+// submenus; false (nothing chosen) when no menu holds it.
+bool ChooseCommand(QMainWindow* window, QAction* item);
 // Runs drive on the modal dialog that the next step opens.
 void WhenDialogOpens(std::function<void(CDialog*)> drive);
 // Clicks the dialog's control near its left edge (on a check box's box).

@@ -99,7 +99,7 @@ TEST_F(ViewToolsTest, DeleteDeletesTheSelectionWhenTheViewHasTheKeyboard) {
   QTest::keyClick(Window(), Qt::Key_Delete);
   ASSERT_EQ(view->scene->objects.size(), 1u);
   EXPECT_EQ(view->scene->objects[0], kept);
-  EXPECT_EQ(hub->removed, std::vector<const void*>{box});
+  EXPECT_EQ(recorder.removed, std::vector<const void*>{box});
   EXPECT_EQ(view->scene->selected, nullptr);
 }
 
