@@ -165,11 +165,15 @@ class MonkeySession : public FloatingWindowsTest {
     Settle();
   }
 
-  // The events so far, one idle pass, and a frame as a paint draws it.
+  // The events so far, a frame as a paint draws it, then an idle pass. A
+  // frame drawn here comes without the window event that wakes the idle loop
+  // in the program, and drawing may still move a camera.
   void Settle() {
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    QTest::qWait(20);
+    QApplication::processEvents();
     view->OnDraw();
+    app->RequestIdle();
+    QTest::qWait(20);
   }
 
   void RunStep(const MonkeyStep& step) {
