@@ -72,7 +72,8 @@ namespace {
 
 const std::string kSamples = LVX_SAMPLES_DIR;
 constexpr int kStepsPerSeed = 250;
-constexpr std::uint32_t kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8};
+// Two seeds per suite: the test command runs the suites side by side.
+constexpr std::uint32_t kSeedPairs[][2] = {{1, 2}, {3, 4}, {5, 6}, {7, 8}};
 
 constexpr unsigned kCommands[] = {
     ID_TOOL_SELECT,
@@ -476,7 +477,10 @@ TEST_P(MonkeyTest, ARandomUserRunKeepsEveryWindowInStepWithTheScene) {
   ExpectPlanPasses("seed " + std::to_string(seed), GenerateMonkeyPlan(seed, kStepsPerSeed));
 }
 
-INSTANTIATE_TEST_SUITE_P(FixedSeeds, MonkeyTest, ::testing::ValuesIn(kSeeds));
+INSTANTIATE_TEST_SUITE_P(Seeds1And2, MonkeyTest, ::testing::ValuesIn(kSeedPairs[0]));
+INSTANTIATE_TEST_SUITE_P(Seeds3And4, MonkeyTest, ::testing::ValuesIn(kSeedPairs[1]));
+INSTANTIATE_TEST_SUITE_P(Seeds5And6, MonkeyTest, ::testing::ValuesIn(kSeedPairs[2]));
+INSTANTIATE_TEST_SUITE_P(Seeds7And8, MonkeyTest, ::testing::ValuesIn(kSeedPairs[3]));
 
 TEST(MonkeyOnRequest, RunsTheSeedAndLengthOfTheEnvironment) {
   const char* seed = std::getenv("LVX_MONKEY_SEED");
