@@ -109,4 +109,14 @@ TEST_F(ObjectPageAttachTest, ShowWeaponHidesAndShowsAPlayersWeapon) {
   EXPECT_TRUE(player->attachments[0]->shown);
 }
 
+TEST_F(ObjectPageAttachTest, APlayerAloneInItsFolderHasNothingToAttach) {
+  COGLMD2* player = ShowAssembled({{"tris.md2", Model(3)}}, "tris.md2");
+  EXPECT_EQ(Tags(), std::vector<std::string>{"weapon"});
+  lvxtest::ClearMessages();
+  Click(IDC_ANIM_ATTACH);  // says so instead of offering an empty list
+  EXPECT_EQ(lvxtest::MessageTexts(),
+            std::vector<std::string>{"There is no other model beside this one to attach."});
+  EXPECT_TRUE(player->attachments.empty());
+}
+
 }  // namespace

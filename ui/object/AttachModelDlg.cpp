@@ -53,7 +53,8 @@ void CAttachModelDlg::OnInitDialog() {
 
 void CAttachModelDlg::OnOK() {
   const int selected = List()->GetCurSel();
-  if (selected < 0) return;
+  // Nothing chosen is nothing to attach.
+  if (selected < 0) return CDialog::OnCancel();
   chosen = models[List()->GetItemData(selected)];
   CDialog::OnOK();
 }

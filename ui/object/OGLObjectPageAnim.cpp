@@ -259,6 +259,10 @@ void COGLObjectPageAnim::AttachModel() {
     const std::vector<std::string> others = OtherArchiveModels(object->Source(), *object->pakFile);
     models.insert(models.end(), others.begin(), others.end());
   }
+  if (models.empty()) {
+    AfxMessageBox("There is no other model beside this one to attach.");
+    return;
+  }
   const std::string& source = object->Source();
   CAttachModelDlg dialog(ModelsForTag(std::move(models), tagName),
                          source.substr(0, source.find_last_of("/\\") + 1), GetSafeHwnd());
