@@ -20,9 +20,9 @@ namespace {
 
 // Named after this process, as other runs of the benchmark may share the folder.
 std::string BenchFile(const std::string& name, const lvxtest::Bytes& bytes) {
-  const std::string path =
-      (std::filesystem::temp_directory_path() /
-       (std::to_string(QCoreApplication::applicationPid()) + "_" + name)).string();
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            (std::to_string(QCoreApplication::applicationPid()) + "_" + name))
+                               .string();
   lvxtest::WriteWholeFile(path, bytes);
   return path;
 }

@@ -63,16 +63,15 @@ int CFileDialog::DoModal() {
     // A name typed without an extension takes the chosen filter's first one.
     const QString suffix = QString::fromStdString(defaultExtension);
     dialog.setDefaultSuffix(suffix);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, suffix](const QString& nameFilter) {
-                       const int open = nameFilter.lastIndexOf('(');
-                       const int close = nameFilter.lastIndexOf(')');
-                       const QString first =
-                           nameFilter.mid(open + 1, close - open - 1).split(' ').value(0);
-                       const bool single = first.startsWith(QLatin1String("*.")) &&
-                                           first.indexOf('*', 2) < 0;
-                       dialog.setDefaultSuffix(single ? first.mid(2) : suffix);
-                     });
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog, suffix](const QString& nameFilter) {
+          const int open = nameFilter.lastIndexOf('(');
+          const int close = nameFilter.lastIndexOf(')');
+          const QString first = nameFilter.mid(open + 1, close - open - 1).split(' ').value(0);
+          const bool single = first.startsWith(QLatin1String("*.")) && first.indexOf('*', 2) < 0;
+          dialog.setDefaultSuffix(single ? first.mid(2) : suffix);
+        });
   }
   if (!fileName.empty()) dialog.selectFile(QString::fromStdString(fileName));
   dialog.setOption(QFileDialog::ReadOnly, false);

@@ -1,8 +1,8 @@
 #include "platform/MDIChildWnd.h"
 
 #include <QEvent>
-#include <QMdiArea>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Builds and runs every test headless, each on an Xvfb of its own, with Mesa's
-# software OpenGL: once from the normal build, once built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (any report fails the test); checks that the
-# build read nothing from an unlisted package and that the Debian package
-# installs and runs; then fuzzes every reader for a
-# bounded time (LVX_SKIP_FUZZ=1 skips that).
+# Checks that the sources follow .clang-format; builds and runs every test
+# headless, each suite on an Xvfb of its own, with Mesa's software OpenGL: once
+# from the normal build, once built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (any report fails the test); checks that the build
+# read nothing from an unlisted package and that the Debian package installs
+# and runs; then fuzzes every reader for a bounded time (LVX_SKIP_FUZZ=1 skips
+# that).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${LVX_BUILD_DIR:-$root/build}"
+# The sources follow their own .clang-format before anything is built.
+"$root/scripts/check-format"
 asan="${LVX_ASAN_BUILD_DIR:-$root/build-asan}"
 export LVX_ASAN_BUILD_DIR="$asan"
 "$root/scripts/build.sh"

@@ -32,9 +32,10 @@ constexpr const char* kCaptureFailed = "The picture of the scene could not be ma
 bool COGLView::OnExportCmdMsg(unsigned id, CCmdUI* ui) {
   // Their enabling is the scene window frame's.
   if (ui != nullptr) return false;
-  static const CCommandMap<COGLView> map = CCommandMap<COGLView>()
-                                               .On(ID_FILE_PRINT, &COGLView::OnFilePrint)
-                                               .On(ID_FILE_PRINT_PREVIEW, &COGLView::OnFilePrintPreview);
+  static const CCommandMap<COGLView> map =
+      CCommandMap<COGLView>()
+          .On(ID_FILE_PRINT, &COGLView::OnFilePrint)
+          .On(ID_FILE_PRINT_PREVIEW, &COGLView::OnFilePrintPreview);
   return map.Dispatch(this, id, ui);
 }
 

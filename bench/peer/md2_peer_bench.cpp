@@ -5,10 +5,10 @@
 // not there: no file is beside a model in memory); the peer copies the bytes
 // and decodes one key frame (its default) into a mesh. The ratio of the two
 // median times is printed at the end.
-#include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 #include <benchmark/benchmark.h>
 
+#include <assimp/Importer.hpp>
 #include <cstdint>
 #include <memory>
 #include <string>

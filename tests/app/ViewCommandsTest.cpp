@@ -329,7 +329,8 @@ TEST_F(ViewCommandsTest, ContextMenusFitTheActiveViewportsKind) {
   EXPECT_EQ(Items(menu),
             "Grid,Axis Markers,Highlight Selected,"
             "Display as[Points Fast,Points,Wireframe Fast,Wireframe,Flat,Shaded],"
-            "Camera[Perspective,Front,Top,Right,Left,-,Frame Selection\tF,Frame All\tHome],Visble,Viewport Type[Preview,Fast Edit],"
+            "Camera[Perspective,Front,Top,Right,Left,-,Frame Selection\tF,Frame "
+            "All\tHome],Visble,Viewport Type[Preview,Fast Edit],"
             "Properties");
   EXPECT_EQ(menu->pos(), at);
   // The frame's own actions, so the menu shows what the menu bar shows.
@@ -344,7 +345,8 @@ TEST_F(ViewCommandsTest, ContextMenusFitTheActiveViewportsKind) {
   menu = OpenPopup();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(Items(menu),
-            "Grid,Camera[Front,Top,Right,Left,-,Frame Selection\tF,Frame All\tHome],Visble,Viewport Type[Preview,Fast Edit],"
+            "Grid,Camera[Front,Top,Right,Left,-,Frame Selection\tF,Frame "
+            "All\tHome],Visble,Viewport Type[Preview,Fast Edit],"
             "Properties");
   EXPECT_TRUE(Action(ID_VIEWPORT_VISIBLE)->isEnabled());
 

@@ -57,7 +57,8 @@ TEST(MD2File, ReadsTheSameModelFromAPathAnArchiveEntryAndMemory) {
 
   COGLPakFile pak;
   ASSERT_TRUE(pak.Open(lvxtest::WriteTempFile(
-      "two.pak", lvxtest::BuildPak({{"readme.txt", Bytes(5, 'x')}, {"models/x/tris.md2", model}}))));
+      "two.pak",
+      lvxtest::BuildPak({{"readme.txt", Bytes(5, 'x')}, {"models/x/tris.md2", model}}))));
   CMD2File fromPak;
   fromPak.ReadFromPak(pak, *pak.FindEntry("models/x/tris.md2"));
   ExpectTwoFrameModel(fromPak, "archive");
@@ -73,8 +74,8 @@ TEST(MD2File, ReadsTheSameModelFromAPathAnArchiveEntryAndMemory) {
   CMD2File fromShared;
   fromShared.ReadFromMemory(std::move(shared));
   ExpectTwoFrameModel(fromShared, "shared");
-  EXPECT_EQ(fromShared.FrameBytes(1), start + fromShared.Header().frameOffset +
-                                          fromShared.Header().frameSize);
+  EXPECT_EQ(fromShared.FrameBytes(1),
+            start + fromShared.Header().frameOffset + fromShared.Header().frameSize);
 }
 
 TEST(MD2File, CommandsAtAnOddOffsetAreCheckedAndReadTheSame) {

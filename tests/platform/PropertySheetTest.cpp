@@ -195,11 +195,11 @@ TEST_F(PropertySheetTest, ControlKeysStepThroughTheTabsFromAnyControl) {
     int page;
   };
   // From the first page: on, on, round to the first, back round to the last.
-  for (const Step& step : {Step{Qt::Key_Tab, Qt::ControlModifier, 1},
-                           Step{Qt::Key_PageDown, Qt::ControlModifier, 2},
-                           Step{Qt::Key_Tab, Qt::ControlModifier, 0},
-                           Step{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
-                           Step{Qt::Key_PageUp, Qt::ControlModifier, 1}}) {
+  for (const Step& step :
+       {Step{Qt::Key_Tab, Qt::ControlModifier, 1}, Step{Qt::Key_PageDown, Qt::ControlModifier, 2},
+        Step{Qt::Key_Tab, Qt::ControlModifier, 0},
+        Step{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+        Step{Qt::Key_PageUp, Qt::ControlModifier, 1}}) {
     QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
     EXPECT_EQ(sheet->GetActiveIndex(), step.page) << step.key;
     EXPECT_EQ(sheet->GetTabControl()->currentIndex(), step.page);

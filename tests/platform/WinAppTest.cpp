@@ -40,7 +40,8 @@ TEST(WinAppTest, IdlePassesRepeatWhileAskedForAndResumeOnRequest) {
 // when the first frame is drawn while the start files open) or from the loop.
 class CQuittingApp : public CWinApp {
  public:
-  CQuittingApp(int& argc, char** argv, bool beforeLoop) : CWinApp(argc, argv), beforeLoop(beforeLoop) {}
+  CQuittingApp(int& argc, char** argv, bool beforeLoop)
+      : CWinApp(argc, argv), beforeLoop(beforeLoop) {}
   bool InitInstance() override {
     if (beforeLoop)
       Quit();

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "scene/OGLMD2.h"
 #include "assets/OGLPakFile.h"
 #include "assets/OGLTexture2D.h"
 #include "core/OGLVector.h"
 #include "scene/OGLLight.h"
+#include "scene/OGLMD2.h"
 #include "scene/OGLPlane.h"
 #include "scene/OGLQuadricShapes.h"
 #include "scene/OGLScene.h"

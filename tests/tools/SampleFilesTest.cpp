@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "assets/MD2Normals.h"
-#include "scene/OGLMD2.h"
 #include "assets/OGLPakFile.h"
+#include "scene/OGLMD2.h"
 #include "tests/support/GLTest.h"
 #include "tests/support/TestEnvironment.h"
 
