@@ -64,6 +64,8 @@ class CMainFrame : public CMDIFrameWnd {
   // Relays to the floating windows (MainFrameWindows.cpp). Each does nothing
   // while its window was never made; most act only while it is visible.
   void ShowPropertiesWindow();
+  // Shows the selected body's Skin/Animation page and its Attach Model dialog.
+  void AttachModelToSelection();
   void HidePropertiesWindow();
   bool IsPropertiesWindowVisible() const;
   void UpdatePropertiesWindow(COGLView* view);

@@ -10,6 +10,7 @@
 #include "ui/OGLColorPicker.h"
 #include "ui/OGLProperties.h"
 #include "ui/OGLSceneSelector.h"
+#include "ui/object/OGLObjectPropSheet.h"
 
 namespace {
 // The desktop's thin edge and sizing frame, in pixels.
@@ -97,6 +98,14 @@ void CMainFrame::TogglePropertiesWindow() {
 
 void CMainFrame::ShowPropertiesWindow() {
   if (!IsShown(m_pPropertiesWnd)) TogglePropertiesWindow();
+}
+
+void CMainFrame::AttachModelToSelection() {
+  ShowPropertiesWindow();
+  if (m_pPropertiesWnd == nullptr || m_pPropertiesWnd->objectSheet == nullptr) return;
+  COGLObjectPropSheet& sheet = *m_pPropertiesWnd->objectSheet;
+  if (sheet.animPage.object == nullptr || !sheet.SetActivePage(&sheet.animPage)) return;
+  sheet.animPage.AttachModel();
 }
 
 void CMainFrame::HidePropertiesWindow() {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <optional>
 
+#include "app/MainFrame.h"
 #include "app/ModelExport.h"
 #include "app/PictureWriter.h"
 #include "core/CommandIds.h"
@@ -23,7 +24,8 @@ bool COGLDoc::OnCmdMsg(unsigned id, CCmdUI* ui) {
   static const CCommandMap<COGLDoc> map =
       CCommandMap<COGLDoc>()
           .On(ID_FILE_SAVE_IMAGE, &COGLDoc::OnSaveImage)
-          .On(ID_FILE_EXPORT_MODEL, &COGLDoc::OnExportModel, &COGLDoc::OnUpdateExportModel);
+          .On(ID_FILE_EXPORT_MODEL, &COGLDoc::OnExportModel, &COGLDoc::OnUpdateExportModel)
+          .On(ID_MODEL_ATTACH, &COGLDoc::OnAttachModel, &COGLDoc::OnUpdateAttachModel);
   // Save Image's enabling is the scene window frame's.
   if (ui != nullptr && id == ID_FILE_SAVE_IMAGE) return false;
   return map.Dispatch(this, id, ui);
@@ -35,9 +37,22 @@ COGLMD2* SelectedModel(CView* view) {
   auto* model = sceneView ? dynamic_cast<COGLMD2*>(sceneView->SelectedItem()) : nullptr;
   return model != nullptr && model->loaded ? model : nullptr;
 }
+
+// A body that can carry parts: one with tags, or a Quake 2 player.
+COGLMD2* SelectedBody(CView* view) {
+  COGLMD2* model = SelectedModel(view);
+  return model != nullptr && model->CanCarryParts() ? model : nullptr;
+}
 }  // namespace
 
 void COGLDoc::OnUpdateExportModel(CCmdUI* ui) { ui->Enable(SelectedModel(GetView()) != nullptr); }
+
+void COGLDoc::OnUpdateAttachModel(CCmdUI* ui) { ui->Enable(SelectedBody(GetView()) != nullptr); }
+
+void COGLDoc::OnAttachModel() {
+  auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainFrame());
+  if (SelectedBody(GetView()) != nullptr && frame != nullptr) frame->AttachModelToSelection();
+}
 
 void COGLDoc::OnExportModel() {
   COGLMD2* model = SelectedModel(GetView());

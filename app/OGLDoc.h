@@ -15,4 +15,7 @@ class COGLDoc : public CDocument {
   // model there with every animation and its current skin.
   void OnExportModel();
   void OnUpdateExportModel(CCmdUI* ui);
+  // Opens the Skin/Animation page and asks for a model for the tag chosen there.
+  void OnAttachModel();
+  void OnUpdateAttachModel(CCmdUI* ui);
 };

@@ -15,6 +15,7 @@ constexpr unsigned ID_FILE_MRU_FILE1 = 57616;  // the recent files follow in ord
 constexpr unsigned ID_FILE_MRU_FILE4 = 57619;
 constexpr unsigned ID_FILE_SAVE_IMAGE = 32854;
 constexpr unsigned ID_FILE_EXPORT_MODEL = 32890;
+constexpr unsigned ID_MODEL_ATTACH = 32891;
 constexpr unsigned ID_APP_ABOUT = 57664;
 constexpr unsigned ID_APP_EXIT = 57665;
 constexpr unsigned ID_TEST = 32855;

@@ -75,6 +75,10 @@ class COGLMD2 : public COGLObject {
   // A model beside this one, in its folder or archive, loaded to be attached;
   // null when it does not load.
   std::unique_ptr<COGLMD2> LoadSibling(const std::string& model) const;
+  // A Quake 2 player's body (tris.md2), which may carry a weapon.
+  bool IsPlayer() const;
+  // A body that parts can be attached to: one with tags, or a player.
+  bool CanCarryParts() const { return parent == nullptr && (tags.has_value() || IsPlayer()); }
   // The file or archive entry the model was read from; empty for bytes.
   const std::string& Source() const { return CompanionBase(); }
 

@@ -56,6 +56,13 @@ void COGLMD2::Assemble(bool heads) {
   }
 }
 
+bool COGLMD2::IsPlayer() const {
+  const std::string& source = Source();
+  const std::size_t slash = source.find_last_of("/\\");
+  return FileNameStartsWith(source, "tris.") &&
+         source.size() - (slash == std::string::npos ? 0 : slash + 1) == 8;
+}
+
 std::unique_ptr<COGLMD2> COGLMD2::LoadSibling(const std::string& model) const {
   auto child = std::make_unique<COGLMD2>();
   if (pakFile != nullptr) {

@@ -15,6 +15,8 @@ constexpr CCommandInfo kCommands[] = {
     {ID_FILE_EXPORT_MODEL, "Export Model...",
      "Write the selected model with its animations and skin as glTF", "Export Model", "", false,
      -1},
+    {ID_MODEL_ATTACH, "Attach Model...", "Put a model on one of the selected body's tags",
+     "Attach Model", "", false, -1},
     {ID_FILE_PRINT, "&Print...\tCtrl+P", "Print the picture", "Print", "Ctrl+P", false, -1},
     {ID_FILE_PRINT_PREVIEW, "Print Pre&view", "Show the picture as it will be printed",
      "Print Preview", "", false, -1},

@@ -86,6 +86,7 @@ const CMenuEntry* ContextMenu(unsigned resourceId) {
                                                 CameraMenu(false),
                                                 {ID_VIEWPORT_VISIBLE},
                                                 ViewportTypeMenu(),
+                                                {ID_MODEL_ATTACH},
                                                 {ID_VIEW_PROPERTIES}});
   static const CMenuEntry perspective =
       E::Popup("", {{ID_VIEWPORT_GRID},
@@ -100,6 +101,7 @@ const CMenuEntry* ContextMenu(unsigned resourceId) {
                     CameraMenu(true),
                     {ID_VIEWPORT_VISIBLE},
                     ViewportTypeMenu(),
+                    {ID_MODEL_ATTACH},
                     {ID_VIEW_PROPERTIES}});
   if (resourceId == IDR_POPUP_ORTHO) return &ortho;
   if (resourceId == IDR_POPUP_PERSPECTIVE) return &perspective;

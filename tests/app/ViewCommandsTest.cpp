@@ -331,7 +331,7 @@ TEST_F(ViewCommandsTest, ContextMenusFitTheActiveViewportsKind) {
             "Display as[Points Fast,Points,Wireframe Fast,Wireframe,Flat,Shaded],"
             "Camera[Perspective,Front,Top,Right,Left,-,Frame Selection\tF,Frame "
             "All\tHome],Visble,Viewport Type[Preview,Fast Edit],"
-            "Properties");
+            "Attach Model...,Properties");
   EXPECT_EQ(menu->pos(), at);
   // The frame's own actions, so the menu shows what the menu bar shows.
   EXPECT_EQ(menu->actions().value(0), Action(ID_VIEWPORT_GRID));
@@ -347,7 +347,7 @@ TEST_F(ViewCommandsTest, ContextMenusFitTheActiveViewportsKind) {
   EXPECT_EQ(Items(menu),
             "Grid,Camera[Front,Top,Right,Left,-,Frame Selection\tF,Frame "
             "All\tHome],Visble,Viewport Type[Preview,Fast Edit],"
-            "Properties");
+            "Attach Model...,Properties");
   EXPECT_TRUE(Action(ID_VIEWPORT_VISIBLE)->isEnabled());
 
   // Chosen with the mouse: the command reaches the view through the frame.

@@ -235,8 +235,7 @@ void COGLObjectPageAnim::FillTags() {
     for (std::size_t i = 0; i < object->tags->names.size(); ++i)
       add(static_cast<int>(i), object->tags->names[i]);
   // A Quake 2 player carries its weapon without a tag.
-  if (AttachmentOn(-1) != nullptr || FileNameStartsWith(object->Source(), "tris."))
-    add(-1, "weapon");
+  if (AttachmentOn(-1) != nullptr || object->IsPlayer()) add(-1, "weapon");
   const bool body = object->parent == nullptr && !entryTags.empty();
   combo->SetCurSel(chosen >= 0 && chosen < combo->GetCount() ? chosen : (body ? 0 : -1));
   const int entry = combo->GetCurSel();

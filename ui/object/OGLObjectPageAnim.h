@@ -40,6 +40,8 @@ class COGLObjectPageAnim : public CPropertyPage {
   // Play and Stop as the model's state allows: only a model of two frames or
   // more plays; Play while it stands, Stop while it runs.
   void UpdatePlayButtons();
+  // Asks for a model beside the body and puts it on the tag chosen in the list.
+  void AttachModel();
 
   // Speed slider positions: 0..99 step the speed from 0.025 by 0.004; 100 is
   // full speed.
@@ -67,7 +69,6 @@ class COGLObjectPageAnim : public CPropertyPage {
   // carries.
   void FillTags();
   CMD2Attachment* AttachmentOn(int tag) const;
-  void AttachModel();
   void DetachModel();
 
   // The tag of each entry of the tag list (-1: the body's own placement).
