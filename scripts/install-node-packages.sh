@@ -7,11 +7,11 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 dir="${LVX_NODE_DIR:-$here/../build-node}"
 mapfile -t wanted < <(sed 's/#.*//; s/[[:space:]]//g; /^$/d' "$here/npm-packages.txt")
 missing=()
-for spec in "${wanted[@]}"; do
-  name="${spec%@*}" version="${spec##*@}"
+for wanted_package in "${wanted[@]}"; do
+  name="${wanted_package%@*}" version="${wanted_package##*@}"
   manifest="$dir/node_modules/$name/package.json"
   if [ ! -f "$manifest" ] || ! grep -q "\"version\": *\"$version\"" "$manifest"; then
-    missing+=("$spec")
+    missing+=("$wanted_package")
   fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
