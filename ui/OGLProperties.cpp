@@ -15,11 +15,15 @@ int COGLProperties::OnCreate() {
   if (dummySheet->GetTabControl()->GetItemCount() > 0)
     dummySheet->GetTabControl()->DeleteAllItems();
   if (!MakeSheet(objectSheet) || !MakeSheet(lightSheet)) return -1;
-  FitToSheet(dummySheet);
+  // The sheets lie on top of each other in a window that holds the largest,
+  // so that a model's page with its attachments shows whole.
+  QSize largest;
+  for (CPropertySheet* sheet : Sheets()) largest = largest.expandedTo(sheet->size());
   for (CPropertySheet* sheet : Sheets()) {
-    sheet->setFixedSize(dummySheet->size());
+    sheet->setFixedSize(largest);
     sheet->move(0, 0);
   }
+  FitToSheet(dummySheet);
   dummySheet->setFocus();
   return 0;
 }

@@ -65,6 +65,10 @@ TEST(AttachModelCommandTest, TheViewportMenuAttachesAModelToTheSelectedBody) {
   ASSERT_NE(properties, nullptr);
   EXPECT_TRUE(properties->isVisible());
   EXPECT_EQ(properties->objectSheet->GetActivePage(), &properties->objectSheet->animPage);
+  // The window holds the page whole, its attachment controls included.
+  QWidget* detach = properties->objectSheet->animPage.GetDlgItem(IDC_ANIM_DETACH);
+  ASSERT_NE(detach, nullptr);
+  EXPECT_TRUE(properties->rect().contains(detach->mapTo(properties, detach->rect().bottomRight())));
 }
 
 }  // namespace
