@@ -8,6 +8,7 @@
 #include "assets/MD2File.h"
 #include "assets/ModelCompanion.h"
 #include "assets/OGLPakFile.h"
+#include "assets/SkinLookup.h"
 #include "core/DebugLog.h"
 #include "core/FileExtension.h"
 #include "platform/MessageBox.h"
@@ -17,22 +18,12 @@ namespace {
 // Real tag files hold a few tags of a few thousand frames.
 constexpr std::size_t kMostTagFileBytes = 16 * 1024 * 1024;
 
-std::string FileNameOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string FolderPart(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 bool SameName(const std::string& a, const std::string& b) {
   return a.size() == b.size() && strcasecmp(a.c_str(), b.c_str()) == 0;
 }
 
 bool NameOrder(const std::string& a, const std::string& b) {
-  const int folded = strcasecmp(FileNameOf(a).c_str(), FileNameOf(b).c_str());
+  const int folded = strcasecmp(BaseName(a).c_str(), BaseName(b).c_str());
   return folded != 0 ? folded < 0 : a < b;
 }
 
@@ -46,7 +37,7 @@ std::int32_t FrameCountOf(const std::string& model, COGLPakFile* pak) {
 }  // namespace
 
 bool FileNameStartsWith(const std::string& path, const std::string& prefix) {
-  const std::string name = FileNameOf(path);
+  const std::string name = BaseName(path);
   return name.size() >= prefix.size() &&
          strncasecmp(name.c_str(), prefix.c_str(), prefix.size()) == 0;
 }
@@ -57,14 +48,14 @@ std::optional<CMD2Tags> ReadMD2TagsBeside(const std::string& model, COGLPakFile*
   std::optional<CMD2Tags> tags;
   if (read.bytes) tags = ReadMD2Tags(read.bytes->data(), read.bytes->size());
   if (!tags && (read.bytes || !read.refusal.empty()))
-    AfxMessageBox("The tag file " + FileNameOf(name) + " is damaged.");
+    AfxMessageBox("The tag file " + BaseName(name) + " is damaged.");
   if (!read.refusal.empty()) WriteDebugLog("Tag file " + read.refusal + "\n");
   return tags;
 }
 
 std::vector<std::string> SiblingModels(const std::string& model, COGLPakFile* pak) {
   std::vector<std::string> siblings;
-  const std::string folder = FolderPart(model);
+  const std::string folder = FolderOf(model);
   const auto consider = [&](std::string candidate) {
     if (LowerExtension(candidate) == ".md2" && !SameName(candidate, model))
       siblings.push_back(std::move(candidate));
@@ -72,7 +63,7 @@ std::vector<std::string> SiblingModels(const std::string& model, COGLPakFile* pa
   if (pak != nullptr) {
     for (std::int32_t i = 0; i < pak->entryCount; ++i) {
       std::string name = pak->EntryName(pak->directory[i]);
-      if (FolderPart(name) == folder) consider(std::move(name));
+      if (FolderOf(name) == folder) consider(std::move(name));
     }
   } else {
     std::error_code error;
@@ -86,10 +77,10 @@ std::vector<std::string> SiblingModels(const std::string& model, COGLPakFile* pa
 
 std::vector<std::string> OtherArchiveModels(const std::string& model, COGLPakFile& pak) {
   std::vector<std::string> others;
-  const std::string folder = FolderPart(model);
+  const std::string folder = FolderOf(model);
   for (std::int32_t i = 0; i < pak.entryCount; ++i) {
     std::string name = pak.EntryName(pak.directory[i]);
-    if (LowerExtension(name) == ".md2" && FolderPart(name) != folder)
+    if (LowerExtension(name) == ".md2" && FolderOf(name) != folder)
       others.push_back(std::move(name));
   }
   std::sort(others.begin(), others.end(), [](const std::string& a, const std::string& b) {
@@ -104,7 +95,7 @@ std::vector<CMD2AttachmentPlan> PlanMD2Attachments(const std::string& model, COG
                                                    bool heads) {
   std::vector<CMD2AttachmentPlan> plans;
   const bool wantsHead = heads && tags != nullptr && tags->Find("tag_head") >= 0;
-  const bool isPlayer = SameName(FileNameOf(model), "tris.md2");
+  const bool isPlayer = SameName(BaseName(model), "tris.md2");
   if (!wantsHead && !isPlayer) return plans;
   const std::vector<std::string> siblings = SiblingModels(model, pak);
   if (wantsHead) {
@@ -115,7 +106,7 @@ std::vector<CMD2AttachmentPlan> PlanMD2Attachments(const std::string& model, COG
   }
   if (isPlayer) {
     const auto weapon = std::find_if(siblings.begin(), siblings.end(), [](const std::string& s) {
-      return SameName(FileNameOf(s), "weapon.md2");
+      return SameName(BaseName(s), "weapon.md2");
     });
     // A weapon of other frames would not follow the body.
     if (weapon != siblings.end() && FrameCountOf(*weapon, pak) == frameCount)

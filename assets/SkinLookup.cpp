@@ -7,11 +7,6 @@
 namespace {
 const char* const kSkinExtensions[] = {".pcx", ".png", ".tga", ".jpg"};
 
-std::string BaseName(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool HasExtension(const std::string& baseName) {
   const std::size_t dot = baseName.find_last_of('.');
   return dot != std::string::npos && dot > 0;
@@ -26,6 +21,11 @@ void AddOtherExtensions(const std::string& path, std::vector<std::string>& candi
     if (stem + extension != path) candidates.push_back(stem + extension);
 }
 }  // namespace
+
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.find_last_of("/\\");

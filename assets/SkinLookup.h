@@ -35,3 +35,5 @@ std::string SkinDisplayName(const std::string& skinName, std::size_t index);
 
 // The folder part of a path or entry name, with its trailing separator.
 std::string FolderOf(const std::string& path);
+// The file name of a path or entry name, without its folder.
+std::string BaseName(const std::string& path);

@@ -1,9 +1,12 @@
 // Models drawn on a body: a head on its tag, a Quake 2 player's weapon. They
 // belong to the body and are drawn, picked and shadowed with it, at its frame.
+#include <strings.h>
+
 #include <algorithm>
 
 #include "assets/MD2Assembly.h"
 #include "assets/OGLPakFile.h"
+#include "assets/SkinLookup.h"
 #include "core/DebugLog.h"
 #include "platform/GL.h"
 #include "scene/OGLMD2.h"
@@ -56,12 +59,7 @@ void COGLMD2::Assemble(bool heads) {
   }
 }
 
-bool COGLMD2::IsPlayer() const {
-  const std::string& source = Source();
-  const std::size_t slash = source.find_last_of("/\\");
-  return FileNameStartsWith(source, "tris.") &&
-         source.size() - (slash == std::string::npos ? 0 : slash + 1) == 8;
-}
+bool COGLMD2::IsPlayer() const { return strcasecmp(BaseName(Source()).c_str(), "tris.md2") == 0; }
 
 std::unique_ptr<COGLMD2> COGLMD2::LoadSibling(const std::string& model) const {
   auto child = std::make_unique<COGLMD2>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/MD2Assembly.h"
+#include "assets/SkinLookup.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 
@@ -13,11 +14,6 @@ constexpr DialogControlTemplate kControls[] = {
     {DialogControlKind::PushButton, IDCANCEL, "Cancel", 165, 24, 50, 14},
 };
 constexpr DialogTemplate kTemplate = {IDD_ATTACH_MODEL, "Attach Model", 222, 95, kControls};
-
-std::string FileName(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 }  // namespace
 
 std::vector<std::string> ModelsForTag(std::vector<std::string> models, const std::string& tag) {
@@ -44,7 +40,7 @@ void CAttachModelDlg::OnInitDialog() {
   CListBox* list = List();
   for (std::size_t i = 0; i < models.size(); ++i)
     list->SetItemData(
-        list->AddString(models[i].rfind(folder, 0) == 0 && !folder.empty() ? FileName(models[i])
+        list->AddString(models[i].rfind(folder, 0) == 0 && !folder.empty() ? BaseName(models[i])
                                                                            : models[i]),
         i);
   if (!models.empty()) list->SetCurSel(0);

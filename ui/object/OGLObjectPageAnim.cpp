@@ -4,6 +4,7 @@
 
 #include "assets/MD2Assembly.h"
 #include "assets/OGLTexture2D.h"
+#include "assets/SkinLookup.h"
 #include "core/Hub.h"
 #include "platform/ComboBox.h"
 #include "platform/GL.h"
@@ -40,8 +41,7 @@ constexpr int kFullSpeedPosition = 100;
 
 // Parts are told apart by their files: they share their body's folder name.
 std::string FileStem(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string name = BaseName(path);
   return name.substr(0, name.find_last_of('.'));
 }
 // The single-precision number just below 250: with it the default speed 0.125
@@ -263,8 +263,7 @@ void COGLObjectPageAnim::AttachModel() {
     return;
   }
   const std::string& source = object->Source();
-  CAttachModelDlg dialog(ModelsForTag(std::move(models), tagName),
-                         source.substr(0, source.find_last_of("/\\") + 1), GetSafeHwnd());
+  CAttachModelDlg dialog(ModelsForTag(std::move(models), tagName), FolderOf(source), GetSafeHwnd());
   if (dialog.DoModal() != IDOK || dialog.Chosen().empty()) return;
   std::unique_ptr<COGLMD2> child;
   {
