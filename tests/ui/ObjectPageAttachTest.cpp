@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "assets/OGLPakFile.h"
+#include "assets/OGLTexture2D.h"
 #include "platform/ListBox.h"
 #include "scene/OGLMD2.h"
 #include "tests/support/MD2Builder.h"
@@ -95,6 +96,42 @@ TEST_F(ObjectPageAttachTest, ListsTheTagsAttachesAWeaponToTheHandAndDetachesIt) 
   Click(IDC_ANIM_DETACH);
   EXPECT_EQ(Tags(), (std::vector<std::string>{"tag_head: head01", "tag_rweapon"}));
   EXPECT_EQ(body->attachments.size(), 1u);
+}
+
+TEST_F(ObjectPageAttachTest, ThePartOnTheChosenTagHasItsOwnSkinList) {
+  const lvxtest::TagPlacement id = lvxtest::kIdentityTag;
+  const lvxtest::Bytes pcx = lvxtest::BuildPCX(2, 2, {1, 2, 3, 4}, lvxtest::DistinctPalette());
+  COGLMD2* body = ShowAssembled(
+      {{"body.md2", lvxtest::TriangleModel().AddSkin("models/s/body.pcx").Build()},
+       {"body.tag", lvxtest::BuildTagFile({{"tag_head", {id}}, {"tag_rweapon", {id}}})},
+       {"head01.md2", lvxtest::TriangleModel()
+                          .AddSkin("models/s/face_a.pcx")
+                          .AddSkin("models/s/face_b.pcx")
+                          .Build()},
+       {"body.pcx", pcx},
+       {"face_a.pcx", pcx},
+       {"face_b.pcx", pcx}},
+      "body.md2");
+  ASSERT_EQ(body->attachments.size(), 1u);
+  COGLMD2* head = body->attachments[0]->model.get();
+  ASSERT_EQ(head->skins.size(), 2u);
+  auto* skins = page.GetDlgItem<CComboBox>(IDC_ANIM_PART_SKIN);
+  std::vector<std::string> texts;
+  for (int i = 0; i < skins->GetCount(); ++i) texts.push_back(skins->GetLBText(i));
+  EXPECT_EQ(texts, (std::vector<std::string>{"<none>", "face_a", "face_b"}));
+  EXPECT_EQ(skins->GetCurSel(), 1);
+
+  COGLTexture2D* bodySkin = body->texture;
+  Choose(IDC_ANIM_PART_SKIN, 2);
+  EXPECT_EQ(head->texture, head->skins[1].get());
+  EXPECT_EQ(body->texture, bodySkin);  // the body keeps its own
+
+  Choose(IDC_ANIM_TAG, 1);  // nothing on the hand: no part, no skins
+  EXPECT_FALSE(Enabled(IDC_ANIM_PART_SKIN));
+  EXPECT_EQ(skins->GetCount(), 0);
+  Choose(IDC_ANIM_TAG, 0);
+  EXPECT_TRUE(Enabled(IDC_ANIM_PART_SKIN));
+  EXPECT_EQ(skins->GetCurSel(), 2);
 }
 
 TEST_F(ObjectPageAttachTest, ShowWeaponHidesAndShowsAPlayersWeapon) {

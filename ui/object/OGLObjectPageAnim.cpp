@@ -29,13 +29,15 @@ constexpr DialogControlTemplate kControls[] = {
     {DialogControlKind::CheckBox, IDC_ANIM_LOOP, "Loop", 137, 76, 50, 11},
     {DialogControlKind::PushButton, IDC_ANIM_STOP, "Stop", 7, 94, 37, 13},
     {DialogControlKind::PushButton, IDC_ANIM_PLAY, "Play", 53, 94, 37, 13},
-    {DialogControlKind::GroupBox, IDC_STATIC, "Attachments", 7, 111, 210, 42},
+    {DialogControlKind::GroupBox, IDC_STATIC, "Attachments", 7, 111, 210, 58},
     {DialogControlKind::ComboBox, IDC_ANIM_TAG, "", 13, 121, 125, 64},
     {DialogControlKind::PushButton, IDC_ANIM_ATTACH, "Attach Model...", 144, 120, 67, 13},
     {DialogControlKind::CheckBox, IDC_ANIM_SHOW_WEAPON, "Show Weapon", 13, 137, 70, 11},
     {DialogControlKind::PushButton, IDC_ANIM_DETACH, "Detach", 144, 136, 67, 13},
+    {DialogControlKind::Static, IDC_STATIC, "Part's Skin", 13, 153, 40, 12},
+    {DialogControlKind::ComboBox, IDC_ANIM_PART_SKIN, "", 56, 152, 155, 64},
 };
-constexpr DialogTemplate kTemplate = {IDD_OBJECT_ANIM, "Skin/Animation", 224, 158, kControls};
+constexpr DialogTemplate kTemplate = {IDD_OBJECT_ANIM, "Skin/Animation", 224, 174, kControls};
 
 constexpr int kFullSpeedPosition = 100;
 
@@ -44,6 +46,18 @@ std::string FileStem(const std::string& path) {
   const std::string name = BaseName(path);
   return name.substr(0, name.find_last_of('.'));
 }
+// "<none>" and the model's skins, the one it draws chosen.
+void FillSkinList(CComboBox* combo, const COGLMD2* model) {
+  combo->ResetContent();
+  if (model == nullptr) return;
+  combo->SetItemDataPtr(combo->AddString("<none>"), nullptr);
+  for (const auto& skin : model->skins)
+    combo->SetItemDataPtr(combo->AddString(skin->image ? skin->image->name : std::string()),
+                          skin.get());
+  for (int i = 0; i < combo->GetCount(); ++i)
+    if (combo->GetItemDataPtr(i) == model->texture) combo->SetCurSel(i);
+}
+
 // The single-precision number just below 250: with it the default speed 0.125
 // shows at 24, where 250 would give 25.
 constexpr float kPositionsPerSpeed = 249.99998f;
@@ -94,16 +108,7 @@ void COGLObjectPageAnim::FillAnimations() {
     if (combo->GetItemDataPtr(i) == object->currentAnimation) combo->SetCurSel(i);
 }
 
-void COGLObjectPageAnim::FillSkins() {
-  CComboBox* combo = Combo(IDC_ANIM_SKIN);
-  combo->ResetContent();
-  combo->SetItemDataPtr(combo->AddString("<none>"), nullptr);
-  for (const auto& skin : object->skins)
-    combo->SetItemDataPtr(combo->AddString(skin->image ? skin->image->name : std::string()),
-                          skin.get());
-  for (int i = 0; i < combo->GetCount(); ++i)
-    if (combo->GetItemDataPtr(i) == object->texture) combo->SetCurSel(i);
-}
+void COGLObjectPageAnim::FillSkins() { FillSkinList(Combo(IDC_ANIM_SKIN), object); }
 
 void COGLObjectPageAnim::UpdatePlayButtons() {
   if (GetSafeHwnd() == nullptr || object == nullptr) return;
@@ -126,6 +131,11 @@ void COGLObjectPageAnim::OnSelChange(int id) {
     Redraw();
   } else if (id == IDC_ANIM_TAG) {
     FillTags();
+  } else if (id == IDC_ANIM_PART_SKIN) {
+    if (CMD2Attachment* part = ChosenAttachment()) {
+      part->model->texture = static_cast<COGLTexture2D*>(chosen);
+      Redraw();
+    }
   } else if (id == IDC_ANIM_ANIMATION) {
     object->animating = false;
     UpdatePlayButtons();
@@ -220,6 +230,12 @@ CMD2Attachment* COGLObjectPageAnim::AttachmentOn(int tag) const {
   return nullptr;
 }
 
+CMD2Attachment* COGLObjectPageAnim::ChosenAttachment() const {
+  const int entry = Combo(IDC_ANIM_TAG)->GetCurSel();
+  if (entry < 0 || entry >= static_cast<int>(entryTags.size())) return nullptr;
+  return AttachmentOn(entryTags[static_cast<std::size_t>(entry)]);
+}
+
 void COGLObjectPageAnim::FillTags() {
   CComboBox* combo = Combo(IDC_ANIM_TAG);
   const int chosen = combo->GetCurSel();
@@ -238,11 +254,12 @@ void COGLObjectPageAnim::FillTags() {
   if (AttachmentOn(-1) != nullptr || object->IsPlayer()) add(-1, "weapon");
   const bool body = object->parent == nullptr && !entryTags.empty();
   combo->SetCurSel(chosen >= 0 && chosen < combo->GetCount() ? chosen : (body ? 0 : -1));
-  const int entry = combo->GetCurSel();
-  const int tag = entry >= 0 ? entryTags[static_cast<std::size_t>(entry)] : -2;
   EnableDlgItem(IDC_ANIM_TAG, body);
-  EnableDlgItem(IDC_ANIM_ATTACH, body && entry >= 0);
-  EnableDlgItem(IDC_ANIM_DETACH, body && entry >= 0 && AttachmentOn(tag) != nullptr);
+  EnableDlgItem(IDC_ANIM_ATTACH, body && combo->GetCurSel() >= 0);
+  const CMD2Attachment* part = ChosenAttachment();
+  EnableDlgItem(IDC_ANIM_DETACH, body && part != nullptr);
+  FillSkinList(Combo(IDC_ANIM_PART_SKIN), part ? part->model.get() : nullptr);
+  EnableDlgItem(IDC_ANIM_PART_SKIN, part != nullptr);
   const CMD2Attachment* weapon = AttachmentOn(-1);
   EnableDlgItem(IDC_ANIM_SHOW_WEAPON, weapon != nullptr);
   CheckDlgButton(IDC_ANIM_SHOW_WEAPON, weapon != nullptr && weapon->shown);
@@ -280,9 +297,7 @@ void COGLObjectPageAnim::AttachModel() {
 }
 
 void COGLObjectPageAnim::DetachModel() {
-  const int entry = Combo(IDC_ANIM_TAG)->GetCurSel();
-  if (entry < 0) return;
-  if (const CMD2Attachment* attachment = AttachmentOn(entryTags[static_cast<std::size_t>(entry)])) {
+  if (const CMD2Attachment* attachment = ChosenAttachment()) {
     {
       const CActiveViewContext context;  // its textures go with the view's context
       object->Detach(attachment->model.get());

@@ -2,8 +2,8 @@
 // The object sheet's Skin/Animation page for models: the skin drawn, loading
 // another skin, the animation played with its speed, single steps and looping,
 // Play and Stop, and whether lighting affects the skin; below them the
-// body's tags with what is attached to each, Attach Model..., Detach and
-// Show Weapon.
+// body's tags with what is attached to each, Attach Model..., Detach, Show
+// Weapon and the skin of the part on the chosen tag.
 #include <vector>
 
 #include "platform/PropertyPage.h"
@@ -28,6 +28,7 @@ enum : int {
   IDC_ANIM_ATTACH = 1192,
   IDC_ANIM_DETACH = 1193,
   IDC_ANIM_SHOW_WEAPON = 1194,
+  IDC_ANIM_PART_SKIN = 1196,
 };
 
 class COGLObjectPageAnim : public CPropertyPage {
@@ -69,6 +70,8 @@ class COGLObjectPageAnim : public CPropertyPage {
   // carries.
   void FillTags();
   CMD2Attachment* AttachmentOn(int tag) const;
+  // The attachment on the tag list's chosen entry, if any.
+  CMD2Attachment* ChosenAttachment() const;
   void DetachModel();
 
   // The tag of each entry of the tag list (-1: the body's own placement).
