@@ -9,11 +9,12 @@
 
 namespace {
 constexpr DialogControlTemplate kControls[] = {
-    {DialogControlKind::ListBox, IDC_ATTACH_MODEL_LIST, "", 7, 7, 150, 81},
-    {DialogControlKind::DefPushButton, IDOK, "OK", 165, 7, 50, 14},
-    {DialogControlKind::PushButton, IDCANCEL, "Cancel", 165, 24, 50, 14},
+    // Wide and tall enough for an archive's weapon paths and a screenful of them.
+    {DialogControlKind::ListBox, IDC_ATTACH_MODEL_LIST, "", 7, 7, 250, 150},
+    {DialogControlKind::DefPushButton, IDOK, "OK", 265, 7, 50, 14},
+    {DialogControlKind::PushButton, IDCANCEL, "Cancel", 265, 24, 50, 14},
 };
-constexpr DialogTemplate kTemplate = {IDD_ATTACH_MODEL, "Attach Model", 222, 95, kControls};
+constexpr DialogTemplate kTemplate = {IDD_ATTACH_MODEL, "Attach Model", 322, 164, kControls};
 }  // namespace
 
 std::vector<std::string> ModelsForTag(std::vector<std::string> models, const std::string& tag) {
