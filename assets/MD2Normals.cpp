@@ -102,6 +102,15 @@ FrameNormals JudgeFrameNormals(const CMD2Frame& frame, std::int32_t vertexCount)
   return alike ? FrameNormals::kAllAlike : FrameNormals::kUsable;
 }
 
+// A stated normal more than 60 degrees off the direction of the faces around
+// its vertex does not describe them. Real files either follow their faces
+// closely or hardly at all: of one game's 859 models, 60 % have under a
+// tenth of their vertices so far off, 26 % over half, and under 5 % lie
+// between a quarter and a half. Counting only normals past 90 degrees, into
+// the model, misses most of the second kind: their normals are scattered,
+// not turned inside out, and a third of them point inward at most.
+constexpr float kStrayCosine = 0.5f;
+
 // Faces whose normals are closer than about 8 degrees count as one plane:
 // byte-packed vertices bend a tilted plane a little.
 constexpr float kFlatCosine = 0.99f;
@@ -140,16 +149,32 @@ bool SumFaceNormals(const CMD2Frame& frame, const std::vector<MD2TriangleVertice
   return flat;
 }
 
-// A surface that is more body than card: at most half its edges border a
-// single face. Cards (leaves, grass, flames) are mostly border; which side
-// of them is "in" is not known, so their stored normals are kept.
-bool IsClosedSurface(const std::vector<MD2TriangleVertices>& triangles) {
+// The first vertex at the place of each vertex: some files give every face
+// corners of its own, which are still one vertex of the surface.
+std::vector<std::uint32_t> Places(const std::uint8_t* frameBytes, std::int32_t vertexCount) {
+  std::vector<std::uint32_t> place(vertexCount);
+  std::unordered_map<std::uint32_t, std::uint32_t> firstAt;
+  firstAt.reserve(vertexCount);
+  const std::uint8_t* packed = frameBytes + kMD2FrameVertexOffset;
+  for (std::int32_t k = 0; k < vertexCount; ++k, packed += kMD2VertexSize) {
+    const std::uint32_t at = packed[0] | packed[1] << 8 | packed[2] << 16;
+    place[k] = firstAt.try_emplace(at, static_cast<std::uint32_t>(k)).first->second;
+  }
+  return place;
+}
+
+// A surface that is more body than card: at most half its edges (between
+// places) border a single face. Cards (leaves, grass, flames) are mostly
+// border; which side of them is "in" is not known, so their stated normals
+// are kept.
+bool IsClosedSurface(const std::vector<std::uint32_t>& place,
+                     const std::vector<MD2TriangleVertices>& triangles) {
   std::unordered_map<std::uint64_t, std::uint8_t> edges;
   edges.reserve(triangles.size() * 2);
   for (const MD2TriangleVertices& triangle : triangles)
     for (int corner = 0; corner < 3; ++corner) {
-      const std::uint32_t a = static_cast<std::uint32_t>(triangle[corner]);
-      const std::uint32_t b = static_cast<std::uint32_t>(triangle[(corner + 1) % 3]);
+      const std::uint32_t a = place[triangle[corner]];
+      const std::uint32_t b = place[triangle[(corner + 1) % 3]];
       if (a == b) continue;
       std::uint8_t& uses = edges[(std::uint64_t{std::min(a, b)} << 32) | std::max(a, b)];
       if (uses < 2) ++uses;
@@ -175,7 +200,7 @@ const std::array<float, 3>* CMD2ComputedNormals::ForFrame(std::int64_t index,
     const FrameNormals judged = JudgeFrameNormals(CMD2Frame(frame), vertexCount);
     if (judged != FrameNormals::kUsable)
       Compute(index, frame, judged == FrameNormals::kAllAlike);
-    else if (PointsInward(frame))
+    else if (StraysFromFaces(frame))
       Compute(index, frame, true);
     else
       states[index] = FrameState::kOwnIndices;
@@ -186,25 +211,31 @@ const std::array<float, 3>* CMD2ComputedNormals::ForFrame(std::int64_t index,
 void CMD2ComputedNormals::MakeTriangles() {
   if (trianglesMade) return;
   if (faces) triangles = faces();
-  closed = IsClosedSurface(triangles);
   trianglesMade = true;
 }
 
-bool CMD2ComputedNormals::PointsInward(const std::uint8_t* frameBytes) {
+bool CMD2ComputedNormals::StraysFromFaces(const std::uint8_t* frameBytes) {
   MakeTriangles();
-  if (!closed) return false;
+  const std::vector<std::uint32_t> place = Places(frameBytes, vertexCount);
+  if (!IsClosedSurface(place, triangles)) return false;
   const CMD2Frame frame(frameBytes);
   std::vector<std::array<float, 3>> sums(vertexCount, std::array<float, 3>{0.0f, 0.0f, 0.0f});
   SumFaceNormals(frame, triangles, sums.data());
-  std::int64_t against = 0, judged = 0;
+  // A vertex is judged by all faces at its place; the first vertex there
+  // comes before the others.
+  for (std::int32_t k = 0; k < vertexCount; ++k)
+    if (place[k] != static_cast<std::uint32_t>(k))
+      for (int axis = 0; axis < 3; ++axis) sums[place[k]][axis] += sums[k][axis];
+  std::int64_t astray = 0, judged = 0;
   for (std::int32_t k = 0; k < vertexCount; ++k) {
-    const std::array<float, 3>& sum = sums[k];
-    if (sum == std::array<float, 3>{0.0f, 0.0f, 0.0f}) continue;  // on no face
+    const std::array<float, 3>& sum = sums[place[k]];
+    const float length = std::sqrt(sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]);
+    if (!(length > 1e-20f)) continue;  // on no face, or on faces that cancel out
     const float* stated = kMD2Normals[frame.NormalIndex(k)];
     ++judged;
-    against += stated[0] * sum[0] + stated[1] * sum[1] + stated[2] * sum[2] < 0.0f;
+    astray += stated[0] * sum[0] + stated[1] * sum[1] + stated[2] * sum[2] < kStrayCosine * length;
   }
-  return against * 2 > judged;
+  return astray * 2 > judged;
 }
 
 void CMD2ComputedNormals::Compute(std::int64_t index, const std::uint8_t* frameBytes,
@@ -238,5 +269,4 @@ void CMD2ComputedNormals::Clear() {
   normals.clear();
   triangles.clear();
   trianglesMade = false;
-  closed = false;
 }

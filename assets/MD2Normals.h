@@ -16,9 +16,9 @@ extern const float kMD2Normals[kMD2NormalCount][3];
 // whose index lies past the table, for the frames whose vertices all share
 // one index while their faces point different ways (real files carry both:
 // many leave every index 0 and light the model by normals of their own), and
-// for the frames of a closed surface where most stated normals point against
-// the faces around them, into the model. Each is the normalised sum of the
-// unit normals of the faces around the vertex, faces clockwise seen from
+// for the frames of a closed surface where most stated normals stray from
+// the faces around them (more than 60 degrees off, most often into the model). Each is the
+// normalised sum of the unit normals of the faces around the vertex, faces clockwise seen from
 // outside; a vertex on no face gets the model's up direction. Nothing is
 // looked at when a model loads: the first time a frame is asked for, its
 // normals are judged against its faces and, where they do not serve, worked
@@ -41,9 +41,9 @@ class CMD2ComputedNormals {
   // Works out the frame's normals; replaceAll: for every vertex, also those
   // whose index lies in the table.
   void Compute(std::int64_t index, const std::uint8_t* frame, bool replaceAll);
-  // True when most vertices on faces have a stated normal pointing against
-  // their faces, on a closed surface.
-  bool PointsInward(const std::uint8_t* frame);
+  // True when most vertices on faces have a stated normal far off the
+  // direction of their faces, on a closed surface.
+  bool StraysFromFaces(const std::uint8_t* frame);
   void MakeTriangles();
 
   std::int32_t frameCount = 0;
@@ -53,5 +53,4 @@ class CMD2ComputedNormals {
   std::vector<std::vector<std::array<float, 3>>> normals;  // per frame, when computed
   std::vector<MD2TriangleVertices> triangles;
   bool trianglesMade = false;
-  bool closed = false;  // the triangles enclose a body
 };

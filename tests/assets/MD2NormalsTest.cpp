@@ -88,49 +88,84 @@ TEST(MD2ComputedNormalsTest, OneIndexForEveryVertexIsReplacedOnlyWhereTheFacesBe
   EXPECT_EQ(normals.ForFrame(0, frames.data()), nullptr) << "asked again";
 }
 
-// The frame of lvxtest::TetrahedronModel with the stated normal of each
-// vertex k pointing into the body where inward[k], else out of it.
-constexpr int kTetraFrameSize = kMD2FrameVertexOffset + 4 * kMD2VertexSize;
-const std::vector<MD2TriangleVertices> kTetraFaces = {{0, 1, 2}, {0, 3, 1}, {0, 2, 3}, {1, 3, 2}};
+// Where the stated normal of a vertex of the tetrahedron points.
+enum class Stated { kOut, kIn, kAcross };
 
-std::vector<std::uint8_t> TetraFrame(const std::vector<bool>& inward) {
-  const std::vector<std::uint8_t> in = lvxtest::TetrahedronModel(true).Build();
-  const std::vector<std::uint8_t> out = lvxtest::TetrahedronModel(false).Build();
-  std::int32_t frameOffset;
-  std::memcpy(&frameOffset, in.data() + lvxtest::kMD2FrameOffset, 4);
-  std::vector<std::uint8_t> frame(out.begin() + frameOffset,
-                                  out.begin() + frameOffset + kTetraFrameSize);
-  for (int k = 0; k < 4; ++k)
-    if (inward[k]) {
-      const std::size_t normal = kMD2FrameVertexOffset + kMD2VertexSize * k + 3;
-      frame[normal] = in[frameOffset + normal];
+// A tetrahedron frame of scale 1 whose vertex k lies at corner place[k] of
+// lvxtest::kTetrahedronCorners with its stated normal pointing as stated[k]
+// says: out of the body (from its middle at 10, 10, 10), into it, or square
+// to the way out.
+std::vector<std::uint8_t> TetraFrame(const std::vector<int>& place,
+                                     const std::vector<Stated>& stated) {
+  std::vector<std::uint8_t> frame(kMD2FrameVertexOffset + place.size() * kMD2VertexSize, 0);
+  const float one = 1.0f;
+  for (int axis = 0; axis < 3; ++axis) std::memcpy(frame.data() + 4 * axis, &one, 4);
+  for (std::size_t k = 0; k < place.size(); ++k) {
+    const float* corner = lvxtest::kTetrahedronCorners[place[k]];
+    const float out[3] = {corner[0] - 10.0f, corner[1] - 10.0f, corner[2] - 10.0f};
+    float direction[3] = {out[0], out[1], out[2]};
+    if (stated[k] == Stated::kIn)
+      for (float& c : direction) c = -c;
+    if (stated[k] == Stated::kAcross) {  // out x (1, 1, 1): square to out, never zero here
+      direction[0] = out[1] - out[2];
+      direction[1] = out[2] - out[0];
+      direction[2] = out[0] - out[1];
     }
+    std::uint8_t* vertex = frame.data() + kMD2FrameVertexOffset + kMD2VertexSize * k;
+    for (int axis = 0; axis < 3; ++axis) vertex[axis] = static_cast<std::uint8_t>(corner[axis]);
+    vertex[3] = lvxtest::NearestMD2Normal(direction);
+  }
   return frame;
 }
 
-TEST(MD2ComputedNormalsTest, StatedNormalsMostlyPointingIntoAClosedBodyAreReplaced) {
+constexpr Stated kOut = Stated::kOut, kIn = Stated::kIn, kAcross = Stated::kAcross;
+const std::vector<MD2TriangleVertices> kTetraFaces = {{0, 1, 2}, {0, 3, 1}, {0, 2, 3}, {1, 3, 2}};
+
+TEST(MD2ComputedNormalsTest, StatedNormalsMostlyStrayingFromAClosedBodyAreReplaced) {
+  const std::vector<int> corners = {0, 1, 2, 3};
   const std::vector<MD2TriangleVertices> card = {kTetraFaces[0], kTetraFaces[1]};
+  // The same body with corners of its own for every face, as some files have it.
+  std::vector<int> ownCorners;
+  std::vector<MD2TriangleVertices> ownFaces;
+  for (const MD2TriangleVertices& face : kTetraFaces) {
+    const std::int32_t first = static_cast<std::int32_t>(ownCorners.size());
+    for (const std::int32_t k : face) ownCorners.push_back(k);
+    ownFaces.push_back({first, first + 1, first + 2});
+  }
   struct Case {
     const char* what;
-    std::vector<bool> inward;
-    const std::vector<MD2TriangleVertices>& faces;
+    std::vector<int> place;
+    std::vector<Stated> stated;
+    std::vector<MD2TriangleVertices> faces;
     bool replaced;
-  } cases[] = {{"all inward", {true, true, true, true}, kTetraFaces, true},
-               {"three of four inward", {true, true, false, true}, kTetraFaces, true},
-               {"half inward", {true, false, true, false}, kTetraFaces, false},
-               {"all outward", {false, false, false, false}, kTetraFaces, false},
-               {"an open card of two faces", {true, true, true, true}, card, false}};
+  } cases[] = {
+      {"all inward", corners, {kIn, kIn, kIn, kIn}, kTetraFaces, true},
+      {"three of four inward", corners, {kIn, kIn, kOut, kIn}, kTetraFaces, true},
+      {"half inward", corners, {kIn, kOut, kIn, kOut}, kTetraFaces, false},
+      {"all outward", corners, {kOut, kOut, kOut, kOut}, kTetraFaces, false},
+      {"all square to the faces", corners, {kAcross, kAcross, kAcross, kAcross}, kTetraFaces, true},
+      {"three of four astray, none inward",
+       corners,
+       {kAcross, kAcross, kOut, kAcross},
+       kTetraFaces,
+       true},
+      {"half astray", corners, {kAcross, kOut, kIn, kOut}, kTetraFaces, false},
+      {"an open card of two faces", corners, {kIn, kIn, kIn, kIn}, card, false},
+      {"corners of its own, all inward", ownCorners, std::vector<Stated>(12, kIn), ownFaces, true},
+      {"corners of its own, all outward", ownCorners, std::vector<Stated>(12, kOut), ownFaces,
+       false}};
   for (const Case& c : cases) {
-    const std::vector<std::uint8_t> frame = TetraFrame(c.inward);
+    const std::vector<std::uint8_t> frame = TetraFrame(c.place, c.stated);
+    const std::int32_t count = static_cast<std::int32_t>(c.place.size());
     CMD2ComputedNormals normals;
-    normals.Prepare(1, 4, [&] { return c.faces; });
+    normals.Prepare(1, count, [&] { return c.faces; });
     const std::array<float, 3>* computed = normals.ForFrame(0, frame.data());
     ASSERT_EQ(computed != nullptr, c.replaced) << c.what;
     if (computed == nullptr) continue;
-    for (int k = 0; k < 4; ++k) {
+    for (std::int32_t k = 0; k < count; ++k) {
       float outward = 0.0f;
       for (int axis = 0; axis < 3; ++axis)
-        outward += computed[k][axis] * (lvxtest::kTetrahedronCorners[k][axis] - 10.0f);
+        outward += computed[k][axis] * (lvxtest::kTetrahedronCorners[c.place[k]][axis] - 10.0f);
       EXPECT_GT(outward, 0.0f) << c.what << ", vertex " << k;
     }
   }
