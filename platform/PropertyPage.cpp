@@ -112,7 +112,7 @@ void CPropertyPage::ConnectNotifications() {
                        notify([this, controlId] { OnButtonClicked(controlId); }));
     } else if (auto* edit = dynamic_cast<CEdit*>(widget)) {
       edit->SetChangeHandler(notify([this, controlId] { OnEditChange(controlId); }));
-      edit->SetKillFocusHandler(notify([this, controlId] { OnEditKillFocus(controlId); }));
+      edit->SetKillFocusHandler(notify([this, controlId, edit] { CommitEdit(controlId, edit); }));
     } else if (auto* slider = dynamic_cast<CSliderCtrl*>(widget)) {
       slider->SetScrollHandler(notify([this, controlId, slider] { OnHScroll(controlId, slider); }));
     } else if (auto* combo = dynamic_cast<CComboBox*>(widget)) {
@@ -128,6 +128,22 @@ void CPropertyPage::ConnectNotifications() {
                        notify([this, controlId] { OnDoubleClick(controlId); }));
     }
   }
+}
+
+void CPropertyPage::CommitEdit(int id, CEdit* edit) {
+  if (!edit->isModified()) return;
+  edit->setModified(false);
+  OnEditKillFocus(id);
+}
+
+void CPropertyPage::CommitEdits() {
+  if (reloading || !window) return;
+  // A handler may take the page's window away, and its edits with it.
+  std::vector<std::pair<int, CEdit*>> edits;
+  for (const auto& [id, widget] : controls)
+    if (auto* edit = dynamic_cast<CEdit*>(widget)) edits.emplace_back(id, edit);
+  for (const auto& [id, edit] : edits)
+    if (window) CommitEdit(id, edit);
 }
 
 QWidget* CPropertyPage::GetDlgItem(int id) const {

@@ -31,6 +31,7 @@
 #include "platform/DialogTemplate.h"
 #include "platform/Object.h"
 
+class CEdit;
 class CPropertySheet;
 class CSliderCtrl;
 class QPainter;
@@ -87,6 +88,12 @@ class CPropertyPage : public CObject {
   };
   bool IsReloading() const { return reloading; }
 
+  // Text typed into an edit is handed to OnEditKillFocus once, for the item
+  // it was typed for: when the edit loses the focus, or here, before the page
+  // takes another item or goes, whichever comes first. Text set from code is
+  // never handed back.
+  void CommitEdits();
+
  protected:
   virtual bool OnInitDialog() { return true; }
   // The page became the shown one; after OnInitDialog on its first showing.
@@ -123,6 +130,7 @@ class CPropertyPage : public CObject {
   void CreatePageWindow(QWidget* parent);
   void DestroyPageWindow();
   void ConnectNotifications();
+  void CommitEdit(int id, CEdit* edit);
   // Sizes the window to width x height pixels, never below the template's,
   // growing and moving the controls as SetGrowingControls says.
   void FitToArea(int width, int height);

@@ -80,8 +80,16 @@ void CPropertySheet::RemovePage(int index) {
   if (page == nullptr) return;
   if (created && index == activeIndex && GetPageCount() > 1)
     Activate(index + 1 < GetPageCount() ? index + 1 : index - 1);
+  page->CommitEdits();
   DetachPage(page);
   page->DestroyPageWindow();
+}
+
+void CPropertySheet::CommitEdits() {
+  // A page's handler may remove pages.
+  const std::vector<CPropertyPage*> shown = pages;
+  for (CPropertyPage* page : shown)
+    if (GetPageIndex(page) >= 0) page->CommitEdits();
 }
 
 void CPropertySheet::DetachPage(CPropertyPage* page) {

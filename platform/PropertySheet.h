@@ -53,6 +53,9 @@ class CPropertySheet : public QWidget {
   bool SetActivePage(int index);
   bool SetActivePage(CPropertyPage* page);
   CTabCtrl* GetTabControl() const { return tabs; }
+  // Every page's typed text to its page (CPropertyPage::CommitEdits): call it
+  // before the pages take other items.
+  void CommitEdits();
   // The sheet may then be made larger than its largest page: the tabs and
   // the page area fill it, and the pages fit themselves into the area. Call
   // before Create.

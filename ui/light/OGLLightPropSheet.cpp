@@ -10,6 +10,7 @@ COGLLightPropSheet::COGLLightPropSheet(QWidget* parent, int selectPage)
 }
 
 void COGLLightPropSheet::SetView(COGLView* view) {
+  CommitEdits();
   ListenTo(view ? view->scene : nullptr);
   generalPage.SetView(view);
   const bool spot = view && dynamic_cast<COGLSpotLight*>(view->selectedItem) != nullptr;

@@ -14,6 +14,7 @@ COGLObjectPropSheet::COGLObjectPropSheet(QWidget* parent, int selectPage)
 }
 
 void COGLObjectPropSheet::SetView(COGLView* view) {
+  CommitEdits();
   ListenTo(view ? view->scene : nullptr);
   CObject* selection = view ? view->selectedItem : nullptr;
   generalPage.SetView(view);
