@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgressCtrl.h"
 #include "platform/RecentFileList.h"
+#include "platform/WinApp.h"
 #include "scene/OGLLight.h"
 #include "scene/OGLObject.h"
 #include "scene/OGLScene.h"
@@ -38,7 +39,11 @@ void CAppHub::InvalidateView(COGLView* target) {
 
 // Frames drawn while the start files still open show a scene not complete;
 // writing the settings waits until the first complete one is on the screen.
+// A frame also changes what the read-out shows (an orthographic camera's zoom
+// is the one its last frame applied), and a paint is no input that wakes the
+// idle pass which writes it.
 void CAppHub::FrameDrawn(COGLView*) {
+  if (CWinApp* app = CWinApp::Instance()) app->RequestIdle();
   if (!startFilesOpened) return;
   ReportFirstFrame();
   if (recentFiles) recentFiles->ReleaseWrites();

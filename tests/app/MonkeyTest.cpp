@@ -166,14 +166,11 @@ class MonkeySession : public FloatingWindowsTest {
     Settle();
   }
 
-  // The events so far, a frame as a paint draws it, then an idle pass. A
-  // frame drawn here comes without the window event that wakes the idle loop
-  // in the program, and drawing may still move a camera.
+  // The events so far, a frame as a paint draws it, and what follows.
   void Settle() {
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     QApplication::processEvents();
     view->OnDraw();
-    app->RequestIdle();
     QTest::qWait(20);
   }
 

@@ -27,6 +27,7 @@
 #include "ui/light/OGLLightPropSheet.h"
 #include "ui/object/OGLObjectPropSheet.h"
 #include "ui/scene/OGLScenePropSheet.h"
+#include "view/OGLViewport.h"
 
 namespace lvxtest {
 namespace {
@@ -181,6 +182,25 @@ TEST_F(SceneItemLifetimeTest, TheReadoutFollowsToolsSelectionClearAndAdd) {
   EXPECT_NE(spot, kBlank) << "the added spot light's direction";
   RunCommand(ID_SCENE_CLEAR);
   EXPECT_EQ(Readout(), kBlank) << "nothing is left after Clear";
+}
+
+// An orthographic viewport's zoom is the one its last frame applied: the frame
+// after the drag changes the read-out, with no input after it.
+TEST_F(SceneItemLifetimeTest, TheReadoutFollowsAZoomDragInAnOrthographicViewport) {
+  app->OpenDocumentFile(kSampleModel);
+  RunCommand(ID_VIEW_FOUR_VIEWPORTS);
+  RunCommand(ID_TOOL_ZOOM);
+  const COGLViewport* front = view->viewports[1];
+  ASSERT_TRUE(front && front->IsOrtho());
+  const QPoint from(front->x + front->width / 2,
+                    view->clientHeight - (front->y + front->height / 2));
+  QTest::mousePress(view->Surface(), Qt::LeftButton, {}, from);
+  QTest::mouseMove(view->Surface(), from + QPoint(20, 0));
+  QTest::mouseRelease(view->Surface(), Qt::LeftButton, {}, from + QPoint(20, 0));
+  const std::string before = Readout();
+  QTest::qWait(300);
+  ASSERT_NE(view->StatusReadoutText(), before) << "the frame applied the new zoom";
+  EXPECT_EQ(Readout(), view->StatusReadoutText());
 }
 
 TEST_F(SceneItemLifetimeTest, APakThatFailsToOpenEmptiesThePakFilePage) {
