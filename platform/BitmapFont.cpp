@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/CodePage1252.h"
@@ -26,9 +28,32 @@ std::vector<GLubyte> PackBitmap(const QImage& glyph, int width, int height) {
 }
 }  // namespace
 
-bool UseFontBitmaps(const std::string& family, int pointSize, int first, int count,
-                    unsigned int base) {
-  if (count <= 0) return false;
+CBitmapFontLists::CBitmapFontLists(std::string family, int pointSize, int first, int count,
+                                   unsigned int base)
+    : family(std::move(family)),
+      pointSize(pointSize),
+      first(first),
+      base(base),
+      built(static_cast<std::size_t>(std::max(0, count)), false) {}
+
+bool CBitmapFontLists::Reserve() {
+  if (built.empty()) return false;
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    glNewList(base + static_cast<unsigned>(i), GL_COMPILE);
+    glEndList();
+  }
+  return glGetError() == GL_NO_ERROR;
+}
+
+void CBitmapFontLists::Prepare(const std::string& text) {
+  std::vector<int> missing;
+  for (const char c : text) {
+    const int index = static_cast<unsigned char>(c) - first;
+    if (index < 0 || index >= static_cast<int>(built.size()) || built[index]) continue;
+    built[index] = true;
+    missing.push_back(index);
+  }
+  if (missing.empty()) return;
   QFont font(QString::fromStdString(family));
   // Points at 96 dpi, so the size does not depend on the X server's setting.
   font.setPixelSize(std::max(1, pointSize * 96 / 72));
@@ -40,7 +65,7 @@ bool UseFontBitmaps(const std::string& family, int pointSize, int first, int cou
   GLint previousAlignment = 4;
   glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  for (int i = 0; i < count; ++i) {
+  for (const int i : missing) {
     const QChar character(CharacterOfCodePage1252(static_cast<unsigned char>(first + i)));
     const int advance = metrics.horizontalAdvance(character);
     const int width = std::max(1, advance);
@@ -60,7 +85,6 @@ bool UseFontBitmaps(const std::string& family, int pointSize, int first, int cou
     glEndList();
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
-  return glGetError() == GL_NO_ERROR;
 }
 
 CSize MeasureDefaultFontString(const std::string& text) {

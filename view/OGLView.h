@@ -262,6 +262,8 @@ class COGLView : public CView,
   // before the view does.
   QPointer<CGLSurfaceWindow> surface;
   QPointer<QWidget> container;
+  // The viewports' text: glyph lists made as texts first need them.
+  std::unique_ptr<CBitmapFontLists> fontLists;
 
   // Scene, layout, camera and viewport commands with their update handlers
   // (OGLViewCommands.cpp); they act on the active viewport.

@@ -92,7 +92,8 @@ bool COGLView::OnCreateHeadless() {
 
 bool COGLView::CreateFontLists() {
   if (!MakeCurrent()) return false;
-  const bool built = UseFontBitmaps("Arial", 10, 0, 255, kFontListBase);
+  fontLists = std::make_unique<CBitmapFontLists>("Arial", 10, 0, 255, kFontListBase);
+  const bool built = fontLists->Reserve();
   // Code 255 has no glyph list; an empty one keeps later lists from taking
   // its name, so that the code draws nothing.
   glNewList(kFontListBase + 255, GL_COMPILE);
@@ -318,6 +319,7 @@ void COGLView::ReleaseResources() {
   delete scene;
   scene = nullptr;
   selectedItem = nullptr;
+  fontLists.reset();
   if (!current) return;
   glDeleteLists(0, 999);
   CheckGLError("delete lists");
@@ -326,6 +328,7 @@ void COGLView::ReleaseResources() {
 }
 
 void COGLView::DrawString(const std::string& text, int x, int y) {
+  if (fontLists) fontLists->Prepare(text);
   glListBase(kFontListBase);
   glRasterPos2i(x, y);
   glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());

@@ -79,11 +79,22 @@ TEST(HeadlessGLContextTest, DrawsWithoutAnyWindow) {
   EXPECT_FALSE(IsGLContextCurrent());
 }
 
-TEST(BitmapFontTest, ListsDrawGlyphsAndAdvanceTheRasterPosition) {
+// The raster position after drawing text at (5, 5) through the lists.
+GLfloat RasterXAfter(const char* text) {
+  glRasterPos2i(5, 5);
+  glListBase(1000);
+  glCallLists(static_cast<GLsizei>(std::strlen(text)), GL_UNSIGNED_BYTE, text);
+  GLfloat raster[4];
+  glGetFloatv(GL_CURRENT_RASTER_POSITION, raster);
+  return raster[0];
+}
+
+TEST(BitmapFontTest, ListsDrawGlyphsOnceATextHasNeededThem) {
   CGLContext context;
   ASSERT_TRUE(context.Create());
   ASSERT_TRUE(context.MakeCurrent());
-  ASSERT_TRUE(UseFontBitmaps("Arial", 10, 0, 255, 1000));
+  CBitmapFontLists lists("Arial", 10, 0, 255, 1000);
+  ASSERT_TRUE(lists.Reserve());
   EXPECT_TRUE(glIsList(1000 + 'A'));
   EXPECT_TRUE(glIsList(1000 + 254));
   EXPECT_FALSE(glIsList(1000 + 255));
@@ -94,13 +105,17 @@ TEST(BitmapFontTest, ListsDrawGlyphsAndAdvanceTheRasterPosition) {
   gluOrtho2D(0, 64, 0, 64);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  glRasterPos2i(5, 5);
-  glListBase(1000);
-  const char text[] = "AB";
-  glCallLists(2, GL_UNSIGNED_BYTE, text);
-  GLfloat raster[4];
-  glGetFloatv(GL_CURRENT_RASTER_POSITION, raster);
-  EXPECT_GT(raster[0], 5.0f + 8.0f);  // two glyphs of a 13-pixel font moved it on
+  EXPECT_FLOAT_EQ(RasterXAfter("AB"), 5.0f);  // reserved, still empty
+  GLint alignment = 0;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 8);
+  lists.Prepare("AB");
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+  EXPECT_EQ(alignment, 8);
+  const GLfloat afterAB = RasterXAfter("AB");
+  EXPECT_GT(afterAB, 5.0f + 8.0f);  // two glyphs of a 13-pixel font moved it on
+  EXPECT_FLOAT_EQ(RasterXAfter("C"), 5.0f);
+  lists.Prepare("AB");  // built once
+  EXPECT_FLOAT_EQ(RasterXAfter("AB"), afterAB);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   glDeleteLists(1000, 255);
   context.ReleaseCurrent();

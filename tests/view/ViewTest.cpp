@@ -276,6 +276,20 @@ TEST_F(ViewTest, DrawStringUsesTheFontListsAndSkipsCode255) {
   view->ReleaseCurrent();
 }
 
+TEST_F(ViewTest, LabelGlyphsMadeDuringTheFirstFrameDrawItAsLaterFramesDo) {
+  view->viewportCount = 4;
+  constexpr int kWidth = 320, kHeight = 240;
+  std::vector<std::uint8_t> first, second;
+  ASSERT_TRUE(view->RenderToImage(kWidth, kHeight, first));  // makes the glyphs it needs
+  ASSERT_TRUE(view->RenderToImage(kWidth, kHeight, second));
+  EXPECT_TRUE(first == second);
+  // The bottom-left viewport's name is there, in black, at its corner.
+  int black = 0;
+  for (int y = 3; y < 16; ++y)
+    for (int x = 2; x < 40; ++x) black += PixelAt(first, kWidth, x, y) == std::array<int, 3>{};
+  EXPECT_GT(black, 10);
+}
+
 TEST_F(ViewTest, PaintsIntoARealWindow) {
   QWidget* container = view->Widget();
   ASSERT_NE(container, nullptr);
