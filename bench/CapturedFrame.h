@@ -1,23 +1,83 @@
 #pragma once
 // The floor of a frame: what the view's frame hands to the rasterizer,
 // captured once in feedback mode (window coordinates and colours of its
-// triangles, lines and points), then drawn again from prebuilt vertex arrays
-// with glDrawArrays and nothing else: no lighting, texturing, transforms,
-// stipple or state changes between them, depth-tested, at the same size.
+// triangles, lines, points and text glyphs), then drawn again from prebuilt
+// vertex arrays with glDrawArrays and nothing else: no lighting, texturing,
+// transforms or state changes between them, depth-tested, at the same size.
+// What the rasterizer does per primitive stays: the grid lines the
+// orthographic viewports draw dashed are drawn dashed, and each glyph is a
+// bitmap from a font list, as the viewports' labels are.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <string>
 #include <vector>
 
+#include "platform/BitmapFont.h"
 #include "platform/GL.h"
 #include "view/OGLView.h"
 
 struct CCapturedFrame {
-  std::vector<GLfloat> triangles, lines, points;  // x, y, z, r, g, b, a per vertex
+  // x, y, z, r, g, b, a per vertex; glyphs by their raster position
+  std::vector<GLfloat> triangles, lines, dashedLines, points, glyphs;
 
   std::size_t TriangleCount() const { return triangles.size() / 21; }
-  std::size_t LineCount() const { return lines.size() / 14; }
+  std::size_t LineCount() const { return (lines.size() + dashedLines.size()) / 14; }
   std::size_t PointCount() const { return points.size() / 7; }
+  std::size_t GlyphCount() const { return glyphs.size() / 7; }
 };
+
+// The orthographic viewports' grid, in feedback order: a run of lines of the
+// grid's grey, the outline's visible sides, one centre line, the dashed lines
+// parallel to it in pairs on either side of it, the other centre line, the
+// dashed lines parallel to that. Moves the dashed ones of every such run from
+// lines to dashed.
+inline void SeparateDashedGridLines(std::vector<GLfloat>& lines, std::vector<GLfloat>& dashed) {
+  constexpr int kLineFloats = 14;
+  constexpr float kGridGrey = 0.6f;
+  const std::size_t count = lines.size() / kLineFloats;
+  const auto at = [&](std::size_t i) { return &lines[i * kLineFloats]; };
+  const auto grey = [&](std::size_t i) {
+    return std::fabs(at(i)[3] - kGridGrey) < 0.01f && std::fabs(at(i)[4] - kGridGrey) < 0.01f &&
+           std::fabs(at(i)[5] - kGridGrey) < 0.01f;
+  };
+  // How far line j's start lies to the side of line i, in pixels.
+  const auto offset = [&](std::size_t i, std::size_t j) {
+    const GLfloat *a = at(i), *b = at(j);
+    const float dx = a[7] - a[0], dy = a[8] - a[1];
+    return (dx * (b[1] - a[1]) - dy * (b[0] - a[0])) / std::hypot(dx, dy);
+  };
+  const auto parallel = [&](std::size_t i, std::size_t j) {
+    const GLfloat *a = at(i), *b = at(j);
+    const float ax = a[7] - a[0], ay = a[8] - a[1], bx = b[7] - b[0], by = b[8] - b[1];
+    return std::fabs(ax * by - ay * bx) <= 0.01f * std::hypot(ax, ay) * std::hypot(bx, by);
+  };
+  // A centre line: the next two lines lie parallel to it, on either side.
+  const auto centre = [&](std::size_t i, std::size_t end) {
+    return i + 2 < end && parallel(i, i + 1) && parallel(i, i + 2) &&
+           std::fabs(offset(i, i + 1)) > 1.0f &&
+           std::fabs(offset(i, i + 1) + offset(i, i + 2)) < 1.0f;
+  };
+  std::vector<bool> isDashed(count, false);
+  for (std::size_t first = 0; first < count;) {
+    std::size_t end = first;
+    while (end < count && grey(end)) ++end;
+    std::size_t along = first;
+    while (along < end && !centre(along, end)) ++along;
+    for (int half = 0; half < 2 && along < end; ++half) {
+      std::size_t i = along + 1;
+      for (; i < end && parallel(along, i); ++i) isDashed[i] = true;
+      along = i;  // the other centre line
+    }
+    first = std::max(end, first + 1);
+  }
+  std::vector<GLfloat> plain;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::vector<GLfloat>& to = isDashed[i] ? dashed : plain;
+    to.insert(to.end(), lines.begin() + i * kLineFloats, lines.begin() + (i + 1) * kLineFloats);
+  }
+  lines = std::move(plain);
+}
 
 // Runs the view's DrawFrame in feedback mode with the context current.
 inline CCapturedFrame CaptureFrame(COGLView* view) {
@@ -48,15 +108,18 @@ inline CCapturedFrame CaptureFrame(COGLView* view) {
           captured.triangles.insert(captured.triangles.end(), vertex(p + corner * kVertexFloats),
                                     vertex(p + (corner + 1) * kVertexFloats));
       p += count * kVertexFloats;
-    } else if (token == GL_BITMAP_TOKEN || token == GL_DRAW_PIXEL_TOKEN ||
-               token == GL_COPY_PIXEL_TOKEN) {
-      p += kVertexFloats;  // raster positions: text and pictures, not triangles
+    } else if (token == GL_BITMAP_TOKEN) {
+      captured.glyphs.insert(captured.glyphs.end(), vertex(p), vertex(p + kVertexFloats));
+      p += kVertexFloats;
+    } else if (token == GL_DRAW_PIXEL_TOKEN || token == GL_COPY_PIXEL_TOKEN) {
+      p += kVertexFloats;  // raster positions of pictures
     } else if (token == GL_PASS_THROUGH_TOKEN) {
       p += 1;
     } else {
       break;
     }
   }
+  SeparateDashedGridLines(captured.lines, captured.dashedLines);
   return captured;
 }
 
@@ -113,10 +176,58 @@ class CFloorState {
   CFloorState& operator=(const CFloorState&) = delete;
 };
 
-// One floor frame: clear, then the triangles, lines and points.
+// The glyph the floor draws at each captured glyph position: a capital from
+// the viewports' own font, in lists of its own.
+class CFloorGlyph {
+ public:
+  static constexpr unsigned int kBase = 3000;
+  static constexpr char kCode = 'X';
+  CFloorGlyph() : lists("Arial", 10, 0, 255, kBase) {
+    lists.Reserve();
+    lists.Prepare(std::string(1, kCode));
+  }
+  ~CFloorGlyph() { glDeleteLists(kBase, 255); }
+  CFloorGlyph(const CFloorGlyph&) = delete;
+  CFloorGlyph& operator=(const CFloorGlyph&) = delete;
+
+ private:
+  CBitmapFontLists lists;
+};
+
+// The glyphs: one raster position and one glCallLists per line of text (the
+// glyphs that follow each other on one row), on top, as the labels are.
+inline void DrawCapturedGlyphs(const std::vector<GLfloat>& glyphs) {
+  const std::size_t count = glyphs.size() / 7;
+  if (count == 0) return;
+  glDisable(GL_DEPTH_TEST);
+  glListBase(CFloorGlyph::kBase);
+  for (std::size_t first = 0; first < count;) {
+    std::size_t end = first + 1;
+    while (end < count && glyphs[end * 7 + 1] == glyphs[first * 7 + 1] &&
+           glyphs[end * 7] > glyphs[(end - 1) * 7])
+      ++end;
+    const GLfloat* at = &glyphs[first * 7];
+    glColor4fv(at + 3);
+    glRasterPos3f(at[0], at[1], at[2]);
+    const std::string text(end - first, CFloorGlyph::kCode);
+    glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
+    first = end;
+  }
+  glEnable(GL_DEPTH_TEST);
+}
+
+// One floor frame: clear, then the triangles, lines, dashed lines, points
+// and glyphs; a CFloorGlyph lives in the current context.
 inline void DrawFloorFrame(const CCapturedFrame& frame, int chunk) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   DrawCaptured(GL_TRIANGLES, frame.triangles, 3, chunk);
   DrawCaptured(GL_LINES, frame.lines, 2, chunk);
+  if (!frame.dashedLines.empty()) {
+    glEnable(GL_LINE_STIPPLE);
+    glLineStipple(1, 0xF0F0);
+    DrawCaptured(GL_LINES, frame.dashedLines, 2, chunk);
+    glDisable(GL_LINE_STIPPLE);
+  }
   DrawCaptured(GL_POINTS, frame.points, 1, chunk);
+  DrawCapturedGlyphs(frame.glyphs);
 }

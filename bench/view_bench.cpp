@@ -95,6 +95,7 @@ void BM_FourViewportsFloor(benchmark::State& state, COGLView* view) {
   const CCapturedFrame frame = CaptureFrame(view);
   const int chunk = static_cast<int>(state.range(0));
   {
+    const CFloorGlyph glyph;
     const CFloorState floorState(kWidth, kHeight);
     MeasureFrames(state, [&] {
       DrawFloorFrame(frame, chunk);
@@ -104,6 +105,7 @@ void BM_FourViewportsFloor(benchmark::State& state, COGLView* view) {
   state.counters["triangles"] = static_cast<double>(frame.TriangleCount());
   state.counters["lines"] = static_cast<double>(frame.LineCount());
   state.counters["points"] = static_cast<double>(frame.PointCount());
+  state.counters["glyphs"] = static_cast<double>(frame.GlyphCount());
 }
 
 }  // namespace

@@ -142,17 +142,23 @@ void BM_WindowFloor(benchmark::State& state) {
   const CCapturedFrame frame = CaptureFrame(View());
   QOpenGLContext* context = QOpenGLContext::currentContext();
   QWindow* surface = View()->Surface();
-  MeasureFrames(state, [&] {
-    context->makeCurrent(surface);
-    {
-      const CFloorState floorState(kWidth, kHeight);
-      DrawFloorFrame(frame, 0);
-    }
-    context->swapBuffers(surface);
-  });
+  {
+    const CFloorGlyph glyph;
+    MeasureFrames(state, [&] {
+      context->makeCurrent(surface);
+      {
+        const CFloorState floorState(kWidth, kHeight);
+        DrawFloorFrame(frame, 0);
+      }
+      context->swapBuffers(surface);
+    });
+    context->makeCurrent(surface);  // the glyph's lists go with the context current
+  }
   View()->ReleaseCurrent();
   state.counters["triangles"] = static_cast<double>(frame.TriangleCount());
   state.counters["lines"] = static_cast<double>(frame.LineCount());
+  state.counters["dashed_lines"] = static_cast<double>(frame.dashedLines.size() / 14);
+  state.counters["glyphs"] = static_cast<double>(frame.GlyphCount());
 }
 
 }  // namespace
