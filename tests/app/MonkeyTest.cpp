@@ -114,6 +114,8 @@ constexpr unsigned kCommands[] = {
     ID_VIEW_SCENE_PROPERTIES,
     ID_VIEW_COLOR_PICKER,
     ID_FILE_PRINT_PREVIEW,
+    ID_FILE_SAVE_IMAGE,
+    ID_MODEL_ATTACH,
 };
 
 // Answers every modal dialog that opens while it lives: a list's row chosen
@@ -177,9 +179,14 @@ class MonkeySession : public FloatingWindowsTest {
   void RunStep(const MonkeyStep& step) {
     DialogAnswerer answer(step.b);
     switch (step.action) {
-      case MonkeyAction::kCommand:
-        Command(kCommands[step.a % std::size(kCommands)]);
+      case MonkeyAction::kCommand: {
+        // Save Image gets a picture file; Attach Model one of the models.
+        const unsigned id = kCommands[step.a % std::size(kCommands)];
+        ScriptedFileDialog dialog(id == ID_FILE_SAVE_IMAGE ? TempPath("monkey-picture.bmp")
+                                                           : openable[step.b % openable.size()]);
+        Command(id);
         break;
+      }
       case MonkeyAction::kOpen: {
         ScriptedFileDialog dialog(openable[step.a % openable.size()]);
         Command(ID_FILE_OPEN);
