@@ -8,6 +8,8 @@
 //
 //   LVX_MONKEY_SEED=7 LVX_MONKEY_LENGTH=2000  runs one seed of that length
 //   LVX_MONKEY_PLAN='4.123.77,...'            replays a printed list
+//   LVX_MONKEY_FILES=/a/b.pk3:/c/d.md2        adds files it may open (a replay
+//                                             needs the same)
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -163,6 +165,12 @@ class MonkeySession : public FloatingWindowsTest {
         WriteTempFile("listed.md2", TriangleListModel().Build()),
         WriteTempFile("bad.pak", Bytes{'J', 'U', 'N', 'K', 0, 0, 0, 0, 0, 0, 0, 0}),
     };
+    // Files of the machine's own, such as a game's archives, for a run by hand.
+    if (const char* more = std::getenv("LVX_MONKEY_FILES")) {
+      std::istringstream paths(more);
+      for (std::string path; std::getline(paths, path, ':');)
+        if (!path.empty()) openable.push_back(path);
+    }
     picture = WriteTempFile("picture.bmp", BuildBMP(16, 8, PatternPixel));
     app->OpenDocumentFile(openable[0]);
     Settle();
