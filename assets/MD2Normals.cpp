@@ -111,6 +111,14 @@ FrameNormals JudgeFrameNormals(const CMD2Frame& frame, std::int32_t vertexCount)
 // not turned inside out, and a third of them point inward at most.
 constexpr float kStrayCosine = 0.5f;
 
+// Some exporters write normals with their y and z swapped: in that game's
+// archive, 62 of the 225 models whose stated normals mostly stray follow
+// their faces closely once the two are swapped. Such a frame is lit by its
+// faces too, even a card: the swap shows that the side its faces turn to is
+// the side its author meant, and it catches frames where fewer than most
+// stray. (Lit by the swapped normals themselves, thumbnails of that archive
+// seen from the front came out darker than lit by the faces.)
+
 // Faces whose normals are closer than about 8 degrees count as one plane:
 // byte-packed vertices bend a tilted plane a little.
 constexpr float kFlatCosine = 0.99f;
@@ -200,12 +208,19 @@ const std::array<float, 3>* CMD2ComputedNormals::ForFrame(std::int64_t index,
     const FrameNormals judged = JudgeFrameNormals(CMD2Frame(frame), vertexCount);
     if (judged != FrameNormals::kUsable)
       Compute(index, frame, judged == FrameNormals::kAllAlike);
-    else if (StraysFromFaces(frame))
+    else if (AgreementWithFaces(frame).Fails())
       Compute(index, frame, true);
     else
       states[index] = FrameState::kOwnIndices;
   }
   return states[index] == FrameState::kComputed ? normals[index].data() : nullptr;
+}
+
+bool CMD2ComputedNormals::FaceAgreement::Fails() const {
+  const bool mostlyAstray = closed && astray * 2 > judged;
+  const bool swappedFollow =
+      astray * 4 > judged && astraySwapped * 4 < judged && astraySwapped * 2 < astray;
+  return mostlyAstray || swappedFollow;
 }
 
 void CMD2ComputedNormals::MakeTriangles() {
@@ -214,10 +229,12 @@ void CMD2ComputedNormals::MakeTriangles() {
   trianglesMade = true;
 }
 
-bool CMD2ComputedNormals::StraysFromFaces(const std::uint8_t* frameBytes) {
+CMD2ComputedNormals::FaceAgreement CMD2ComputedNormals::AgreementWithFaces(
+    const std::uint8_t* frameBytes) {
   MakeTriangles();
+  FaceAgreement agreement;
   const std::vector<std::uint32_t> place = Places(frameBytes, vertexCount);
-  if (!IsClosedSurface(place, triangles)) return false;
+  agreement.closed = IsClosedSurface(place, triangles);
   const CMD2Frame frame(frameBytes);
   std::vector<std::array<float, 3>> sums(vertexCount, std::array<float, 3>{0.0f, 0.0f, 0.0f});
   SumFaceNormals(frame, triangles, sums.data());
@@ -226,16 +243,18 @@ bool CMD2ComputedNormals::StraysFromFaces(const std::uint8_t* frameBytes) {
   for (std::int32_t k = 0; k < vertexCount; ++k)
     if (place[k] != static_cast<std::uint32_t>(k))
       for (int axis = 0; axis < 3; ++axis) sums[place[k]][axis] += sums[k][axis];
-  std::int64_t astray = 0, judged = 0;
   for (std::int32_t k = 0; k < vertexCount; ++k) {
     const std::array<float, 3>& sum = sums[place[k]];
     const float length = std::sqrt(sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]);
     if (!(length > 1e-20f)) continue;  // on no face, or on faces that cancel out
     const float* stated = kMD2Normals[frame.NormalIndex(k)];
-    ++judged;
-    astray += stated[0] * sum[0] + stated[1] * sum[1] + stated[2] * sum[2] < kStrayCosine * length;
+    ++agreement.judged;
+    agreement.astray +=
+        stated[0] * sum[0] + stated[1] * sum[1] + stated[2] * sum[2] < kStrayCosine * length;
+    agreement.astraySwapped +=
+        stated[0] * sum[0] + stated[2] * sum[1] + stated[1] * sum[2] < kStrayCosine * length;
   }
-  return astray * 2 > judged;
+  return agreement;
 }
 
 void CMD2ComputedNormals::Compute(std::int64_t index, const std::uint8_t* frameBytes,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "assets/MD2Normals.h"
@@ -89,12 +90,12 @@ TEST(MD2ComputedNormalsTest, OneIndexForEveryVertexIsReplacedOnlyWhereTheFacesBe
 }
 
 // Where the stated normal of a vertex of the tetrahedron points.
-enum class Stated { kOut, kIn, kAcross };
+enum class Stated { kOut, kIn, kAcross, kSwapped };
 
 // A tetrahedron frame of scale 1 whose vertex k lies at corner place[k] of
 // lvxtest::kTetrahedronCorners with its stated normal pointing as stated[k]
-// says: out of the body (from its middle at 10, 10, 10), into it, or square
-// to the way out.
+// says: out of the body (from its middle at 10, 10, 10), into it, square to
+// the way out, or out with its y and z swapped.
 std::vector<std::uint8_t> TetraFrame(const std::vector<int>& place,
                                      const std::vector<Stated>& stated) {
   std::vector<std::uint8_t> frame(kMD2FrameVertexOffset + place.size() * kMD2VertexSize, 0);
@@ -111,6 +112,7 @@ std::vector<std::uint8_t> TetraFrame(const std::vector<int>& place,
       direction[1] = out[2] - out[0];
       direction[2] = out[0] - out[1];
     }
+    if (stated[k] == Stated::kSwapped) std::swap(direction[1], direction[2]);
     std::uint8_t* vertex = frame.data() + kMD2FrameVertexOffset + kMD2VertexSize * k;
     for (int axis = 0; axis < 3; ++axis) vertex[axis] = static_cast<std::uint8_t>(corner[axis]);
     vertex[3] = lvxtest::NearestMD2Normal(direction);
@@ -118,7 +120,8 @@ std::vector<std::uint8_t> TetraFrame(const std::vector<int>& place,
   return frame;
 }
 
-constexpr Stated kOut = Stated::kOut, kIn = Stated::kIn, kAcross = Stated::kAcross;
+constexpr Stated kOut = Stated::kOut, kIn = Stated::kIn, kAcross = Stated::kAcross,
+                 kSwapped = Stated::kSwapped;
 const std::vector<MD2TriangleVertices> kTetraFaces = {{0, 1, 2}, {0, 3, 1}, {0, 2, 3}, {1, 3, 2}};
 
 TEST(MD2ComputedNormalsTest, StatedNormalsMostlyStrayingFromAClosedBodyAreReplaced) {
@@ -150,6 +153,7 @@ TEST(MD2ComputedNormalsTest, StatedNormalsMostlyStrayingFromAClosedBodyAreReplac
        kTetraFaces,
        true},
       {"half astray", corners, {kAcross, kOut, kIn, kOut}, kTetraFaces, false},
+      {"y and z swapped", corners, {kSwapped, kSwapped, kSwapped, kSwapped}, kTetraFaces, true},
       {"an open card of two faces", corners, {kIn, kIn, kIn, kIn}, card, false},
       {"corners of its own, all inward", ownCorners, std::vector<Stated>(12, kIn), ownFaces, true},
       {"corners of its own, all outward", ownCorners, std::vector<Stated>(12, kOut), ownFaces,
