@@ -5,13 +5,14 @@
 // paint event does (draw, swap to the X server). The floor paints the same
 // primitives from prebuilt arrays into the same window. Also: the frame with
 // model edges sent from their strips and fans as before (LinesFromStrips).
-// The memory each copy takes is measured on the whole process, in
-// process_bench.
+// Also: the heap each extra copy holds in the live window (its resident
+// memory is measured on the whole process, in process_bench).
 //
 // Needs a display, large enough for the window:
 //   xvfb-run -a -s '-screen 0 1600x1200x24' ./window_bench
 //     --benchmark_enable_random_interleaving=true --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QMainWindow>
@@ -20,6 +21,7 @@
 #include <QOpenGLContext>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -161,6 +163,43 @@ void BM_WindowFloor(benchmark::State& state) {
   state.counters["glyphs"] = static_cast<double>(frame.GlyphCount());
 }
 
+// Bytes the process holds from the heap now, over all its threads' arenas,
+// large blocks too.
+double HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+// What 50 more copies of the sample, playing, add to the heap the window
+// holds once its frames are done, per copy: drawn, which counts the bins the
+// driver keeps of the last frames' primitives, and hidden, what the copies
+// hold themselves.
+void BM_WindowHeapPerCopy(benchmark::State& state) {
+  const auto heldAfterFrames = [](int copies, bool visible) {
+    if (!KeepModels(copies)) return -1.0;
+    for (COGLObject* object : View()->scene->objects) object->visible = visible;
+    for (int frame = 0; frame < 3; ++frame) {
+      View()->scene->AnimateObjects();
+      View()->OnDraw();
+    }
+    View()->MakeCurrent();
+    glFinish();  // the driver's rasterizer done with the frames
+    View()->ReleaseCurrent();
+    return HeapInUse();
+  };
+  for (auto _ : state) {
+    const double hiddenOne = heldAfterFrames(1, false), drawnOne = heldAfterFrames(1, true);
+    const double drawnMany = heldAfterFrames(51, true), hiddenMany = heldAfterFrames(51, false);
+    for (COGLObject* object : View()->scene->objects) object->visible = true;
+    if (std::min({hiddenOne, drawnOne, drawnMany, hiddenMany}) < 0) {
+      state.SkipWithError("the models could not be loaded");
+      return;
+    }
+    state.counters["KB_per_copy_drawn"] = (drawnMany - drawnOne) / 50.0 / 1024.0;
+    state.counters["KB_per_copy_hidden"] = (hiddenMany - hiddenOne) / 50.0 / 1024.0;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -204,6 +243,10 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
   }
+  benchmark::RegisterBenchmark("BM_Window/HeapPerCopy/sample", BM_WindowHeapPerCopy)
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   View()->MakeCurrent();
