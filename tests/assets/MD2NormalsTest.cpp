@@ -175,4 +175,35 @@ TEST(MD2ComputedNormalsTest, StatedNormalsMostlyStrayingFromAClosedBodyAreReplac
   }
 }
 
+TEST(MD2ComputedNormalsTest, ACardKeepsItsSideUnlessItsNormalsAreSwapped) {
+  const std::vector<MD2TriangleVertices> card = {kTetraFaces[0], kTetraFaces[1]};
+  std::vector<std::uint8_t> frame = TetraFrame({0, 1, 2, 3}, std::vector<Stated>(4, kOut));
+  const auto setIndex = [&](int k, std::uint8_t index) {
+    frame[kMD2FrameVertexOffset + kMD2VertexSize * k + 3] = index;
+  };
+  // Indices past the table give the normals of the card's faces.
+  for (int k = 0; k < 4; ++k) setIndex(k, 200);
+  CMD2ComputedNormals fromFaces;
+  fromFaces.Prepare(1, 4, [&] { return card; });
+  const std::array<float, 3>* faceNormals = fromFaces.ForFrame(0, frame.data());
+  ASSERT_NE(faceNormals, nullptr);
+
+  for (const bool swapped : {true, false}) {
+    for (int k = 0; k < 4; ++k) {
+      float stated[3] = {faceNormals[k][0], faceNormals[k][2], faceNormals[k][1]};
+      if (!swapped)  // the card lit from its other side
+        for (int axis = 0; axis < 3; ++axis) stated[axis] = -faceNormals[k][axis];
+      setIndex(k, lvxtest::NearestMD2Normal(stated));
+    }
+    CMD2ComputedNormals normals;
+    normals.Prepare(1, 4, [&] { return card; });
+    const std::array<float, 3>* computed = normals.ForFrame(0, frame.data());
+    ASSERT_EQ(computed != nullptr, swapped);
+    if (computed == nullptr) continue;
+    for (int k = 0; k < 4; ++k)
+      for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(computed[k][axis], faceNormals[k][axis], 1e-6f) << k << ", " << axis;
+  }
+}
+
 }  // namespace
