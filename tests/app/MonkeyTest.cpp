@@ -57,6 +57,7 @@
 #include "tests/support/GLErrorLines.h"
 #include "tests/support/MD2Builder.h"
 #include "tests/support/ScriptedFileDialog.h"
+#include "tests/support/ShownPicture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/ZipBuilder.h"
@@ -176,11 +177,10 @@ class MonkeySession : public FloatingWindowsTest {
     Settle();
   }
 
-  // The events so far, a frame as a paint draws it, and what follows.
+  // The events so far and what follows them, frames drawn by the program.
   void Settle() {
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     QApplication::processEvents();
-    view->OnDraw();
     QTest::qWait(20);
   }
 
@@ -312,9 +312,24 @@ class MonkeySession : public FloatingWindowsTest {
     }
   }
 
+  bool Animating() const {
+    for (const COGLObject* object : view->scene->objects)
+      if (auto* model = dynamic_cast<const COGLMD2*>(object); model && model->animating)
+        return true;
+    return false;
+  }
+
   // What is wrong with the windows now, or nothing.
   std::string Fault() {
     COGLScene* scene = view->scene;
+    // What the view shows is what it would draw now (a frame drawn here also
+    // gives the sanitizers every drawing path).
+    const bool comparable = frame->PreviewView() == nullptr && !Animating() &&
+                            !view->showFrameTime && view->Surface()->isExposed();
+    const QImage shown = comparable ? ShownPicture(*view) : QImage();
+    view->OnDraw();
+    if (comparable && !SamePicture(ShownPicture(*view), shown))
+      return "the view shows a picture of before";
     const std::set<const CObject*> objects(scene->objects.begin(), scene->objects.end());
     const std::set<const CObject*> lights(scene->lights.begin(), scene->lights.end());
     auto live = [&](const CObject* item) {

@@ -155,10 +155,13 @@ void COGLObjectPageAnim::OnButtonClicked(int id) {
     case IDC_ANIM_PLAY:
       Play();
       return;
+    // Both put the model back to its first frame, which the view must show:
+    // the last frame played would stay on the screen until the next input.
     case IDC_ANIM_STOP:
       object->ResetAnimation();
       object->animating = false;
       UpdatePlayButtons();
+      Redraw();
       return;
     case IDC_ANIM_SINGLE_STEP:
       if (IsDlgButtonChecked(IDC_ANIM_SINGLE_STEP)) {
@@ -166,6 +169,7 @@ void COGLObjectPageAnim::OnButtonClicked(int id) {
         object->ResetAnimation();
         // A running model has just stopped: Play must come back for stepping.
         UpdatePlayButtons();
+        Redraw();
       }
       return;
     case IDC_ANIM_LOOP:
