@@ -104,6 +104,12 @@ TEST_F(PropertyEditFocusTest, ANameTypedGoesToItsItemWhenAnotherIsChosen) {
   EXPECT_EQ(light->name, "Sun");
   EXPECT_EQ(model->name, "Typed");
   EXPECT_EQ(TreeNames(), (std::vector<std::string>{"Typed", "Crate", "Sun"}));
+
+  // Closing the Properties window takes the name too.
+  TypeName(model, "Last");
+  Trigger(ID_VIEW_PROPERTIES);
+  ASSERT_FALSE(frame->m_pPropertiesWnd->isVisible());
+  EXPECT_EQ(model->name, "Last");
 }
 
 TEST_F(PropertyEditFocusTest, ANameTypedForAnItemThatGoesIsWrittenNowhere) {
