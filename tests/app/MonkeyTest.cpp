@@ -453,10 +453,13 @@ ChildRun RunInChild(const MonkeyPlan& plan) {
   child.setProcessChannelMode(QProcess::MergedChannels);
   child.start("/proc/self/exe", {"--gtest_filter=MonkeySession.ReplaysThePlanItIsGiven"});
   ChildRun run;
-  if (!child.waitForFinished(240000)) {
+  // Four minutes, and more for a long plan asked for by hand: twice the tenth
+  // of a second a step may take under the sanitizers.
+  const int seconds = std::max(240, static_cast<int>(plan.size()) / 5);
+  if (!child.waitForFinished(seconds * 1000)) {
     child.kill();
     child.waitForFinished();
-    run.output = "(the run did not end within four minutes)\n";
+    run.output = "(the run did not end within " + std::to_string(seconds) + " seconds)\n";
   }
   run.output += child.readAll().toStdString();
   run.failed = child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0;
