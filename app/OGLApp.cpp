@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTimer>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "platform/FileDrop.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/ResourceIconStyle.h"
 #include "view/OGLView.h"
 
 namespace {
@@ -61,9 +63,13 @@ COGLApp::COGLApp(int& argc, char** argv, std::vector<std::string> files)
   // The desktop's menu entry and icon belong to these windows, and windows
   // opened outside a desktop session still show the program's own icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("lumivex"));
+  // The style chosen (or the desktop's), loading no image plugin for the
+  // first windows' icons.
+  if (QStyle* chosen = QStyleFactory::create(QApplication::style()->name()))
+    QApplication::setStyle(new CResourceIconStyle(chosen));
   QIcon icon;
-  icon.addFile(QStringLiteral(":/icons/48x48/lumivex.png"));
-  icon.addFile(QStringLiteral(":/icons/256x256/lumivex.png"));
+  icon.addPixmap(ReadPngPixmap(QStringLiteral(":/icons/48x48/lumivex.png")));
+  icon.addPixmap(ReadPngPixmap(QStringLiteral(":/icons/256x256/lumivex.png")));
   QApplication::setWindowIcon(icon);
 }
 

@@ -2,11 +2,11 @@
 // The caption of a window that has no Close command, and the buttons it shows
 // in the menu bar while maximised: its close box is drawn greyed out and does
 // not answer the mouse. Everything else is the base style's.
-#include <QProxyStyle>
+#include "platform/ResourceIconStyle.h"
 
-class CDisabledCloseBoxStyle : public QProxyStyle {
+class CDisabledCloseBoxStyle : public CResourceIconStyle {
  public:
-  using QProxyStyle::QProxyStyle;
+  using CResourceIconStyle::CResourceIconStyle;
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget) const override;

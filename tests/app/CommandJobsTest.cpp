@@ -843,4 +843,14 @@ TEST(StartupClockTest, PrintsTheTimeToTheFirstFrameAndQuits) {
   }
 }
 
+// Qt's image plugins (and the libraries they bring) are loaded when a picture
+// needs one, not for the first windows' icons.
+TEST(StartupClockTest, TheFirstFrameLoadsNoImagePlugin) {
+  const RunResult run = Lumivex({LVX_SAMPLES_DIR "/rivet.md2"},
+                                {{"LVX_STARTUP_TIME", "1"}, {"LD_DEBUG", "files"}}, Display::Test);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("libQt6Widgets"), std::string::npos) << "no loader output";
+  EXPECT_EQ(run.err.find("imageformats/"), std::string::npos);
+}
+
 }  // namespace
