@@ -90,7 +90,7 @@ void COGLObjectPageAnim::SetView(COGLView* newView) {
   if (GetSafeHwnd() == nullptr || object == nullptr) return;
   const CReloadScope scope(*this);
   FillAnimations();
-  FillSkins();
+  FillSkinList(Combo(IDC_ANIM_SKIN), object);
   UpdatePlayButtons();
   FillTags();
   CheckDlgButton(IDC_ANIM_LOOP, object->loop);
@@ -107,8 +107,6 @@ void COGLObjectPageAnim::FillAnimations() {
   for (int i = 0; i < combo->GetCount(); ++i)
     if (combo->GetItemDataPtr(i) == object->currentAnimation) combo->SetCurSel(i);
 }
-
-void COGLObjectPageAnim::FillSkins() { FillSkinList(Combo(IDC_ANIM_SKIN), object); }
 
 void COGLObjectPageAnim::UpdatePlayButtons() {
   if (GetSafeHwnd() == nullptr || object == nullptr) return;

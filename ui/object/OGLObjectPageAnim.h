@@ -61,7 +61,6 @@ class COGLObjectPageAnim : public CPropertyPage {
  private:
   CComboBox* Combo(int id) const;
   void FillAnimations();
-  void FillSkins();
   void Play();
   void LoadSkin();
   void Redraw();
