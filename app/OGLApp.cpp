@@ -23,6 +23,7 @@
 #include "core/Hub.h"
 #include "platform/CommandRouter.h"
 #include "platform/FileDrop.h"
+#include "platform/GLSurfaceWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/ResourceIconStyle.h"
@@ -39,6 +40,9 @@ constexpr char kOpenGLFailed[] =
     "graphics driver.";
 // How long a refusal box stays where the display cannot paint it.
 constexpr int kUnpaintableBoxMilliseconds = 5000;
+// How long the scene window's first picture waits for the files named at
+// start before it shows the scene as far as it is.
+constexpr int kStartPaintHoldMilliseconds = 300;
 
 // A start-up refusal goes to standard error as well, for a terminal or a
 // session log; where the box cannot paint, it closes by itself, so the
@@ -112,6 +116,11 @@ bool COGLApp::InitInstance() {
   };
   AcceptFileDrops(mainFrame->Window(), openDropped);
   AcceptFileDrops(childFrame->Window(), openDropped);
+  // The scene's first picture is the first start file's, not the empty scene
+  // just before it; a slow file shows the scene as far as it is.
+  HoldScenePaints();
+  QTimer::singleShot(kStartPaintHoldMilliseconds, childFrame->Window(),
+                     [this] { ReleaseScenePaints(); });
   // The window takes its size first: a model opened shows the Properties
   // window, which is placed inside the main window's corner; and no message
   // comes before the program is on the screen.
@@ -126,7 +135,16 @@ bool COGLApp::InitInstance() {
   hub->StartFilesOpened();
   // A frame follows even when no file changed the scene.
   view->Invalidate();
+  ReleaseScenePaints();
   return true;
+}
+
+void COGLApp::HoldScenePaints() {
+  if (CGLSurfaceWindow* surface = view ? view->Surface() : nullptr) surface->HoldPaints();
+}
+
+void COGLApp::ReleaseScenePaints() {
+  if (CGLSurfaceWindow* surface = view ? view->Surface() : nullptr) surface->ReleasePaints();
 }
 
 void COGLApp::OnFileNew() {
@@ -162,11 +180,14 @@ COGLDoc* COGLApp::OpenDocumentFile(const std::string& path) {
 
 void COGLApp::OpenDocumentFiles(const std::vector<std::string>& paths) {
   if (paths.empty()) return;
-  CMessageBatch messages(paths.size(), [](const std::string& file, const std::string& text) {
+  CMessageBatch messages(paths.size(), [this](const std::string& file, const std::string& text) {
+    // A box shows over the scene drawn.
+    ReleaseScenePaints();
     WriteDebugLog(file + ": " + text + "\n");
   });
   for (const std::string& path : paths) {
     // The windows repaint between files; each loader runs its progress bar.
+    if (&path != &paths.front()) ReleaseScenePaints();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     messages.SetSource(path);
     OpenDocumentFile(path);

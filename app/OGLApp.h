@@ -47,6 +47,11 @@ class COGLApp : public CWinApp {
   CRecentFileList& RecentFiles() { return recentFiles; }
 
  private:
+  // The scene window's paints wait while held; releasing draws at once what
+  // was asked for meanwhile.
+  void HoldScenePaints();
+  void ReleaseScenePaints();
+
   std::vector<std::string> startFiles;
   bool sceneWindowCreated = false;
   CRecentFileList recentFiles{4};

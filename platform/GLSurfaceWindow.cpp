@@ -54,8 +54,20 @@ void CGLSurfaceWindow::Invalidate() {
   requestUpdate();
 }
 
+void CGLSurfaceWindow::HoldPaints() { paintsHeld = true; }
+
+void CGLSurfaceWindow::ReleasePaints() {
+  if (!paintsHeld) return;
+  paintsHeld = false;
+  if (paintPending) Paint();
+}
+
 void CGLSurfaceWindow::Paint() {
   if (!client || !isExposed()) return;
+  if (paintsHeld) {
+    paintPending = true;
+    return;
+  }
   paintPending = false;
   client->OnSurfacePaint();
 }

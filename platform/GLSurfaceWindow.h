@@ -74,6 +74,11 @@ class CGLSurfaceWindow : public QWindow {
   // Asks for one paint at the next chance (coalesced); a paint that comes
   // first, for an exposure, answers it.
   void Invalidate();
+  // While held, exposures and updates draw nothing: the window's first
+  // picture can wait for content that is on its way. Releasing draws what
+  // was asked for meanwhile at once; releasing without a hold does nothing.
+  void HoldPaints();
+  void ReleasePaints();
 
   // Mouse capture: every mouse message goes to this window, wherever the
   // pointer is, until ReleaseCapture.
@@ -113,6 +118,7 @@ class CGLSurfaceWindow : public QWindow {
   IGLSurfaceClient* client;
   // Invalidated since the last paint.
   bool paintPending = false;
+  bool paintsHeld = false;
   bool cursorWarpAllowed = CanWarpCursor();
   std::optional<QPoint> pressScreenPoint;
 };

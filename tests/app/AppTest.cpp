@@ -13,7 +13,9 @@
 #include "app/OGLApp.h"
 #include "assets/OGLPakFile.h"
 #include "core/CommandIds.h"
+#include "core/Hub.h"
 #include "platform/CommandRouter.h"
+#include "platform/GLSurfaceWindow.h"
 #include "platform/Profile.h"
 #include "platform/StatusBar.h"
 #include "scene/OGLMD2.h"
@@ -194,6 +196,85 @@ TEST_F(AppTest, AFailedModelAddsNothingAndStaysOutOfTheRecentList) {
   EXPECT_TRUE(app->ActiveView()->scene->objects.empty());
   EXPECT_EQ(lvxtest::MessageTexts(), std::vector<std::string>{"Not a valid MD2 File\n" + broken});
   for (const auto& entry : app->RecentFiles().Entries()) EXPECT_NE(entry, broken);
+}
+
+// Stands between the scene window and its view from the window's first event
+// on: notes, for every paint, the models in the scene and the screen under
+// the window once it is drawn.
+class CScenePaintRecorder : public QObject, public IGLSurfaceClient {
+ public:
+  struct Paint {
+    std::size_t models;
+    QImage shot;
+  };
+  std::vector<Paint> paints;
+
+  CScenePaintRecorder() { qApp->installEventFilter(this); }
+  ~CScenePaintRecorder() override {
+    if (surface) surface->SetClient(view);
+  }
+
+  void OnSurfacePaint() override {
+    static_cast<IGLSurfaceClient*>(view)->OnSurfacePaint();
+    const QWidget* area = view->Widget();
+    const QPoint corner = area->mapToGlobal(QPoint(0, 0));
+    paints.push_back({view->scene->objects.size(),
+                      QGuiApplication::primaryScreen()
+                          ->grabWindow(0, corner.x(), corner.y(), area->width(), area->height())
+                          .toImage()});
+  }
+  void OnSurfaceResize(int width, int height) override {
+    static_cast<IGLSurfaceClient*>(view)->OnSurfaceResize(width, height);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent*) override {
+    COGLView* active = Hub().ActiveView();
+    if (surface == nullptr && active != nullptr && watched == active->Surface()) {
+      view = active;
+      surface = active->Surface();
+      surface->SetClient(this);
+      qApp->removeEventFilter(this);
+    }
+    return false;
+  }
+
+ private:
+  COGLView* view = nullptr;
+  QPointer<CGLSurfaceWindow> surface;
+};
+
+TEST_F(AppTest, TheFirstFrameWithAStartFileShowsTheModelAsLaterFramesDo) {
+  const std::string dir = lvxtest::TempPath("first-picture");
+  std::filesystem::create_directories(dir);
+  auto model = lvxtest::TriangleModel();
+  model.AddSkin("models/thing/skin.pcx");
+  lvxtest::WriteWholeFile(dir + "/tris.md2", model.Build());
+  lvxtest::WriteWholeFile(dir + "/skin.pcx", lvxtest::BuildPCX(4, 4, lvxtest::Bytes(16, 7),
+                                                               lvxtest::DistinctPalette()));
+  CScenePaintRecorder recorder;
+  auto app = Start({dir + "/tris.md2"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.paints.empty(); }));
+  EXPECT_EQ(recorder.paints.front().models, 1u);
+  EXPECT_TRUE(lvxtest::MessageTexts().empty());
+  QTest::qWait(100);
+  const std::size_t before = recorder.paints.size();
+  app->ActiveView()->Invalidate();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.paints.size() > before; }));
+  const QImage& first = recorder.paints.front().shot;
+  ASSERT_FALSE(first.isNull());
+  EXPECT_TRUE(first == recorder.paints.back().shot);
+}
+
+// A file's message comes over the scene drawn as far as it is, not over an
+// unpainted window.
+TEST_F(AppTest, AMessageFromAStartFileComesOverTheDrawnScene) {
+  CScenePaintRecorder recorder;
+  auto app = Start({ModelFile("tris.md2", "no-skin")});
+  EXPECT_EQ(lvxtest::MessageTexts(),
+            std::vector<std::string>{"Could not load textures for this model"});
+  ASSERT_FALSE(recorder.paints.empty());
+  EXPECT_EQ(recorder.paints.front().models, 0u);
 }
 
 // The start files' settings write waits until their first frame is drawn.
