@@ -2,28 +2,19 @@
 
 #include "platform/GL.h"
 
-void CMD2EdgeArrays::Clear() {
-  positions.clear();
-  normals.clear();
-  texCoords.clear();
-  lines.clear();
-}
-
-void CMD2EdgeArrays::AddVertex(const float position[3], const float normal[3], float s, float t) {
-  positions.insert(positions.end(), position, position + 3);
-  normals.insert(normals.end(), normal, normal + 3);
-  texCoords.push_back(s);
-  texCoords.push_back(t);
-}
-
-// The order and direction the polygon mode gives a triangle's edges: a line's
-// last pixel, and the blending where edges meet, depend on them.
-void CMD2EdgeArrays::AddTriangle(std::uint32_t first, std::uint32_t second, std::uint32_t third) {
-  lines.insert(lines.end(), {third, first, first, second, second, third});
+void CMD2EdgeArrays::Begin(std::size_t maxVertices, std::size_t maxTriangles) {
+  if (positions.size() < 3 * maxVertices) {
+    positions.resize(3 * maxVertices);
+    normals.resize(3 * maxVertices);
+    texCoords.resize(2 * maxVertices);
+  }
+  if (lines.size() < 6 * maxTriangles) lines.resize(6 * maxTriangles);
+  vertexCount = 0;
+  lineIndexCount = 0;
 }
 
 void CMD2EdgeArrays::Draw() const {
-  if (lines.empty()) return;
+  if (lineIndexCount == 0) return;
   glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_NORMAL_ARRAY);
@@ -32,12 +23,12 @@ void CMD2EdgeArrays::Draw() const {
   glVertexPointer(3, GL_FLOAT, 0, positions.data());
   glNormalPointer(GL_FLOAT, 0, normals.data());
   glTexCoordPointer(2, GL_FLOAT, 0, texCoords.data());
-  glDrawElements(GL_LINES, static_cast<GLsizei>(lines.size()), GL_UNSIGNED_INT, lines.data());
+  glDrawElements(GL_LINES, static_cast<GLsizei>(lineIndexCount), GL_UNSIGNED_INT, lines.data());
   glPopClientAttrib();
   // The current normal and texture coordinate end as immediate mode leaves
   // them: those of the last vertex.
-  glNormal3fv(&normals[normals.size() - 3]);
-  glTexCoord2fv(&texCoords[texCoords.size() - 2]);
+  glNormal3fv(&normals[3 * (vertexCount - 1)]);
+  glTexCoord2fv(&texCoords[2 * (vertexCount - 1)]);
 }
 
 CMD2EdgeArrays& SharedEdgeArrays() {

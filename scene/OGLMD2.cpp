@@ -375,7 +375,12 @@ void COGLMD2::DrawFrame(bool asEdges) {
   };
   if (asEdges) {
     CMD2EdgeArrays& edges = SharedEdgeArrays();
-    edges.Clear();
+    // Each corner takes three words of the command list, and a strip or fan
+    // has fewer triangles than corners.
+    const std::size_t corners = triangleCorners != nullptr
+                                    ? 3 * static_cast<std::size_t>(triangleCount)
+                                    : static_cast<std::size_t>(glCommandCount) / 3;
+    edges.Begin(corners, corners);
     ForEachTriangle(
         *this,
         [&](const MD2Corner& corner) {
