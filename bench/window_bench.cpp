@@ -3,7 +3,8 @@
 // is 1280 x 960 in four viewports, with 1, 10, 50 or 100 copies of the sample
 // model playing. Each frame steps the animation and paints the window as a
 // paint event does (draw, swap to the X server). The floor paints the same
-// primitives from prebuilt arrays into the same window. Also: the frame with
+// primitives from prebuilt arrays into the same window; FrameOverFloor draws
+// the two in turn and gives their ratio. Also: the frame with
 // model edges sent from their strips and fans as before (LinesFromStrips).
 // Also: the heap each extra copy holds in the live window (its resident
 // memory is measured on the whole process, in process_bench).
@@ -133,34 +134,102 @@ void BM_WindowFrame(benchmark::State& state, bool edgesFromArrays) {
   SetEdgesFromArrays(true);
 }
 
+// The scene's primitives captured once, drawn from prebuilt arrays into the
+// view's window as a paint draws a frame: the context made current on the
+// window, the frame drawn and swapped, the context released. Made and
+// destroyed with the view's context current.
+class CWindowFloor {
+ public:
+  CWindowFloor()
+      : frame(CaptureFrame(View())),
+        context(QOpenGLContext::currentContext()),
+        surface(View()->Surface()) {}
+  void Draw() const {
+    context->makeCurrent(surface);
+    {
+      const CFloorState floorState(kWidth, kHeight);
+      DrawFloorFrame(frame, 0);
+    }
+    context->swapBuffers(surface);
+    context->doneCurrent();
+  }
+  void Count(benchmark::State& state) const {
+    state.counters["triangles"] = static_cast<double>(frame.TriangleCount());
+    state.counters["lines"] = static_cast<double>(frame.LineCount());
+    state.counters["dashed_lines"] = static_cast<double>(frame.dashedLines.size() / 14);
+    state.counters["glyphs"] = static_cast<double>(frame.GlyphCount());
+  }
+
+ private:
+  const CCapturedFrame frame;
+  QOpenGLContext* const context;
+  QWindow* const surface;
+  const CFloorGlyph glyph;
+};
+
+// Runs measure with the floor of count copies playing; no context is
+// current while it measures, as between two paints. False when the models
+// could not be loaded.
+template <typename Measure>
+bool WithFloor(int count, Measure measure) {
+  if (!KeepModels(count) || !View()->MakeCurrent()) return false;
+  View()->scene->AnimateObjects();
+  auto floor = std::make_unique<CWindowFloor>();
+  View()->ReleaseCurrent();
+  measure(*floor);
+  View()->MakeCurrent();  // the glyph's lists go with the context current
+  floor.reset();
+  View()->ReleaseCurrent();
+  return true;
+}
+
 // The same primitives from prebuilt arrays, painted into the same window and
 // swapped the same way.
 void BM_WindowFloor(benchmark::State& state) {
-  if (!KeepModels(static_cast<int>(state.range(0))) || !View()->MakeCurrent()) {
-    state.SkipWithError("the models could not be loaded");
-    return;
-  }
-  View()->scene->AnimateObjects();
-  const CCapturedFrame frame = CaptureFrame(View());
-  QOpenGLContext* context = QOpenGLContext::currentContext();
-  QWindow* surface = View()->Surface();
-  {
-    const CFloorGlyph glyph;
-    MeasureFrames(state, [&] {
-      context->makeCurrent(surface);
-      {
-        const CFloorState floorState(kWidth, kHeight);
-        DrawFloorFrame(frame, 0);
+  const bool loaded = WithFloor(static_cast<int>(state.range(0)), [&](const CWindowFloor& floor) {
+    MeasureFrames(state, [&] { floor.Draw(); });
+    floor.Count(state);
+  });
+  if (!loaded) state.SkipWithError("the models could not be loaded");
+}
+
+// The frame and its floor drawn in turn, each timed on its own, the order
+// swapped every iteration: whatever slows the machine for a while slows both
+// alike, so their ratio holds steadier than that of two benchmarks' medians.
+void BM_WindowFrameOverFloor(benchmark::State& state) {
+  const bool loaded = WithFloor(static_cast<int>(state.range(0)), [&](const CWindowFloor& floor) {
+    using Clock = std::chrono::steady_clock;
+    std::chrono::duration<double> frameTime{0}, floorTime{0};
+    const auto timed = [](std::chrono::duration<double>& total, const auto& draw) {
+      const auto start = Clock::now();
+      draw();
+      total += Clock::now() - start;
+    };
+    const auto drawFrame = [] {
+      View()->scene->AnimateObjects();
+      View()->OnDraw();
+    };
+    const auto drawFloor = [&] { floor.Draw(); };
+    drawFrame();  // the driver compiles its shaders for these states once
+    drawFloor();
+    bool frameFirst = true;
+    for (auto _ : state) {
+      if (frameFirst) {
+        timed(frameTime, drawFrame);
+        timed(floorTime, drawFloor);
+      } else {
+        timed(floorTime, drawFloor);
+        timed(frameTime, drawFrame);
       }
-      context->swapBuffers(surface);
-    });
-    context->makeCurrent(surface);  // the glyph's lists go with the context current
-  }
-  View()->ReleaseCurrent();
-  state.counters["triangles"] = static_cast<double>(frame.TriangleCount());
-  state.counters["lines"] = static_cast<double>(frame.LineCount());
-  state.counters["dashed_lines"] = static_cast<double>(frame.dashedLines.size() / 14);
-  state.counters["glyphs"] = static_cast<double>(frame.GlyphCount());
+      frameFirst = !frameFirst;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["frame_ms"] = 1000.0 * frameTime.count() / n;
+    state.counters["floor_ms"] = 1000.0 * floorTime.count() / n;
+    state.counters["ratio"] = frameTime.count() / floorTime.count();
+    state.counters["models"] = static_cast<double>(View()->scene->objects.size());
+  });
+  if (!loaded) state.SkipWithError("the models could not be loaded");
 }
 
 // Bytes the process holds from the heap now, over all its threads' arenas,
@@ -233,6 +302,11 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark(("BM_Window/Floor" + suffix).c_str(), BM_WindowFloor)
+        ->Arg(models)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(("BM_Window/FrameOverFloor" + suffix).c_str(),
+                                 BM_WindowFrameOverFloor)
         ->Arg(models)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
