@@ -311,6 +311,12 @@ int main(int argc, char** argv) {
                                std::vector<std::string>{Lumivex(), SampleModel()})
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
+  // Started with no file, its first frame is the empty scene, as trivial as
+  // the minimal window's.
+  benchmark::RegisterBenchmark("BM_StartupToFirstFrame/lumivex/empty", BM_StartupToFirstFrame,
+                               std::vector<std::string>{Lumivex()})
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   benchmark::RegisterBenchmark("BM_StartupToFirstFrame/minimal_qt/sample", BM_StartupToFirstFrame,
                                std::vector<std::string>{MINIMAL_WINDOW_BINARY})
       ->Unit(benchmark::kMillisecond)
