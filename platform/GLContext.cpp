@@ -9,10 +9,24 @@
 
 #include "platform/GL.h"
 
+namespace {
+// Display lists and textures are built once for the whole program, in whatever
+// context is current; every context shares them with the first one made,
+// which stays with the application when its owner goes, so that they last as
+// long as the application. (A context of its own for that would cost a
+// context's start, and the driver's threads, for nothing.)
+QPointer<QOpenGLContext>& GroupContext() {
+  static QPointer<QOpenGLContext> first;
+  return first;
+}
+}  // namespace
+
 CGLContext::CGLContext() = default;
 
 CGLContext::~CGLContext() {
   if (context && QOpenGLContext::currentContext() == context.get()) context->doneCurrent();
+  if (context && context.get() == GroupContext() && QCoreApplication::instance() != nullptr)
+    context.release()->setParent(QCoreApplication::instance());
 }
 
 QSurfaceFormat CGLContext::DefaultFormat() {
@@ -27,29 +41,15 @@ QSurfaceFormat CGLContext::DefaultFormat() {
   return format;
 }
 
-namespace {
-// Display lists and textures are built once for the whole program, in whatever
-// context is current; every context shares them through one root context that
-// lives as long as the application.
-QOpenGLContext* ShareRoot() {
-  static QPointer<QOpenGLContext> root;
-  if (!root && QCoreApplication::instance() != nullptr) {
-    root = new QOpenGLContext(QCoreApplication::instance());
-    root->setFormat(CGLContext::DefaultFormat());
-    if (!root->create()) delete root;
-  }
-  return root;
-}
-}  // namespace
-
 bool CGLContext::Create() {
   context = std::make_unique<QOpenGLContext>();
   context->setFormat(DefaultFormat());
-  context->setShareContext(ShareRoot());
+  context->setShareContext(GroupContext());
   if (!context->create()) {
     context.reset();
     return false;
   }
+  if (!GroupContext() && QCoreApplication::instance() != nullptr) GroupContext() = context.get();
   offscreen = std::make_unique<QOffscreenSurface>();
   offscreen->setFormat(context->format());
   offscreen->create();

@@ -34,6 +34,28 @@ TEST(GLContextTest, NestedPairsBindOnceAndRestoreWhatWasCurrent) {
   EXPECT_FALSE(IsGLContextCurrent());
 }
 
+// Lists and textures are made once for the whole program: what a context
+// made stays shared with the contexts made after it has gone, also when it was
+// the first of the process.
+TEST(GLContextTest, ListsOutliveTheContextThatMadeThem) {
+  GLuint list = 0;
+  {
+    CGLContext first;
+    ASSERT_TRUE(first.Create());
+    ASSERT_TRUE(first.MakeCurrent());
+    list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    glEndList();
+    first.ReleaseCurrent();
+  }
+  CGLContext later;
+  ASSERT_TRUE(later.Create());
+  ASSERT_TRUE(later.MakeCurrent());
+  EXPECT_TRUE(glIsList(list));
+  glDeleteLists(list, 1);
+  later.ReleaseCurrent();
+}
+
 TEST(GLContextTest, IsACompatibilityContextWithDepth) {
   CGLContext context;
   ASSERT_TRUE(context.Create());
