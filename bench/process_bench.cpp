@@ -24,6 +24,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "bench/PeerRatioReporter.h"
@@ -207,11 +208,13 @@ pid_t StartSettled(int copies) {
   for (int i = 0; i < copies; ++i) arguments.push_back(SampleModel());
   const pid_t child = SpawnQuiet(arguments, PrivateEnvironment());
   if (child < 0) return child;
-  // Settled: no processor time used over a whole second (or 30 s gone).
-  long long last = -2;
+  // Settled: no processor time used and no thread woken over a whole second
+  // (or 30 s gone); the program gives memory back half a second after its
+  // last paint, which may cost less than a tick.
+  std::pair<long long, long long> last{-2, -2};
   for (int waited = 0; waited < 30; ++waited) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    const long long now = CpuTicks(child);
+    const std::pair<long long, long long> now{CpuTicks(child), ContextSwitches(child)};
     if (now == last) break;
     last = now;
   }

@@ -5,8 +5,10 @@
 #include <QOpenGLContext>
 #include <QPointer>
 #include <QSurfaceFormat>
+#include <QTimer>
 #include <QWindow>
 
+#include "platform/FreedMemory.h"
 #include "platform/GL.h"
 
 namespace {
@@ -53,6 +55,10 @@ bool CGLContext::Create() {
   offscreen = std::make_unique<QOffscreenSurface>();
   offscreen->setFormat(context->format());
   offscreen->create();
+  settleTimer = std::make_unique<QTimer>();
+  settleTimer->setSingleShot(true);
+  settleTimer->setInterval(kSettleMs);
+  QObject::connect(settleTimer.get(), &QTimer::timeout, [this] { ReleaseFrameData(); });
   return true;
 }
 
@@ -90,8 +96,17 @@ void CGLContext::SwapBuffers() {
 void CGLContext::EndPaint() {
   if (paintWindow == nullptr) return;
   paintWindow = nullptr;
+  settleTimer->start();
   if (Nesting() > 0)
     context->makeCurrent(offscreen.get());
   else
     context->doneCurrent();
+}
+
+void CGLContext::ReleaseFrameData() {
+  if (IsPainting() || !MakeCurrent()) return;
+  glClear(GL_COLOR_BUFFER_BIT);
+  glFlush();
+  ReleaseCurrent();
+  ReturnFreedMemory();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The one rendering context of a view. It is current inside a paint of its
 // window, or inside MakeCurrent / ReleaseCurrent pairs, which bind an off-screen
-// surface of the same format when no paint is running.
+// surface of the same format when no paint is running. Once no paint has come
+// for a moment, it lets the driver and the heap give back what the last frames
+// left them (see ReleaseFrameData).
 #include <memory>
 
 #include "platform/RenderContext.h"
@@ -10,6 +12,7 @@ class QOpenGLContext;
 class QOffscreenSurface;
 class QSurface;
 class QSurfaceFormat;
+class QTimer;
 class QWindow;
 
 class CGLContext : public CRenderContext {
@@ -32,6 +35,14 @@ class CGLContext : public CRenderContext {
   void EndPaint();
   bool IsPainting() const { return paintWindow != nullptr; }
 
+  // Milliseconds without a paint after which ReleaseFrameData runs.
+  static constexpr int kSettleMs = 500;
+  // Begins an empty frame on the off-screen surface, so that a driver that
+  // keeps the last frame's binned primitives until it starts the next one
+  // (llvmpipe does) frees them, then returns the heap's free pages. The
+  // window's pixels are not touched.
+  void ReleaseFrameData();
+
  protected:
   bool Bind() override;
   void Unbind() override;
@@ -40,6 +51,7 @@ class CGLContext : public CRenderContext {
  private:
   std::unique_ptr<QOpenGLContext> context;
   std::unique_ptr<QOffscreenSurface> offscreen;
+  std::unique_ptr<QTimer> settleTimer;
   QWindow* paintWindow = nullptr;
   QOpenGLContext* savedContext = nullptr;
   QSurface* savedSurface = nullptr;

@@ -11,15 +11,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "tests/support/GLTest.h"
+#include "tests/support/Sanitizer.h"
 #include "tests/support/TestEnvironment.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define LVX_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LVX_ADDRESS_SANITIZER 1
-#endif
-#endif
 
 #ifdef LVX_ADDRESS_SANITIZER
 #include <link.h>
