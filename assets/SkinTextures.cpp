@@ -58,6 +58,41 @@ bool ReadSkinFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
   return read;
 }
 
+// The texture shared under key, else the one make gives, shared from now on
+// when it says its picture loaded.
+std::shared_ptr<COGLTexture2D> SharedOrMade(
+    const std::string& key, const std::function<std::unique_ptr<COGLTexture2D>(bool&)>& make) {
+  if (std::shared_ptr<COGLTexture2D> held = Shared()[key].lock()) return held;
+  bool loaded = false;
+  std::unique_ptr<COGLTexture2D> made = make(loaded);
+  if (!loaded) {
+    Shared().erase(key);
+    return made;
+  }
+  // The last holder to let go of it takes it out of the shared ones.
+  std::shared_ptr<COGLTexture2D> texture(made.release(), [key](COGLTexture2D* done) {
+    const auto found = Shared().find(key);
+    if (found != Shared().end() && found->second.expired()) Shared().erase(found);
+    delete done;
+  });
+  Shared()[key] = texture;
+  return texture;
+}
+
+// Decodes a picture's bytes (read from file, or an archive entry's); pictures
+// of other kinds beside a model (BMP) are read by their own loader.
+bool Decode(COGLTexture2D& texture, const std::vector<std::uint8_t>& bytes,
+            const std::string& extension, const std::string& file, bool fromArchive) {
+  const bool inMemory = fromArchive || extension == ".pcx" || COGLImage::ReaderFormat(extension);
+  return (inMemory ? texture.LoadFromBytes(bytes, extension) : texture.LoadFromFile(file)) != 0;
+}
+
+std::string AbsolutePlace(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
+}
+
 }  // namespace
 
 CSkinTextures::CSkinTextures(std::string modelFolder) : folder(std::move(modelFolder)) {}
@@ -102,10 +137,8 @@ CSkinTextures::CSkin CSkinTextures::FromFile(const std::string& skinName) {
   // A file that cannot be read whole gives the picture's message, as any
   // failed picture does.
   if (!ReadSkinFile(skin.file, bytes)) bytes.clear();
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(skin.file, error);
-  const std::string place = error ? skin.file : absolute.lexically_normal().string();
-  skin.texture = Picture("file\n" + place, bytes, LowerExtension(skin.file), skin.file);
+  skin.texture =
+      Picture("file\n" + AbsolutePlace(skin.file), bytes, LowerExtension(skin.file), skin.file);
   skin.found = skin.texture && skin.texture->image && skin.texture->image->bits != nullptr;
   return skin;
 }
@@ -128,11 +161,8 @@ CSkinTextures::CSkin CSkinTextures::FromPak(const std::string& skinName) {
     bytes.clear();
   fseeko(handle, resume, SEEK_SET);
   pak->ReleaseFile(handle);
-  std::error_code error;
-  const std::filesystem::path archive = std::filesystem::absolute(pak->path, error);
-  const std::string place =
-      (error ? pak->path : archive.lexically_normal().string()) + '\n' + skin.file;
-  skin.texture = Picture("entry\n" + place, bytes, LowerExtension(skin.file), skin.file);
+  skin.texture = Picture("entry\n" + AbsolutePlace(pak->path) + '\n' + skin.file, bytes,
+                         LowerExtension(skin.file), skin.file);
   skin.found = skin.texture && skin.texture->image && skin.texture->image->bits != nullptr;
   return skin;
 }
@@ -156,31 +186,38 @@ std::shared_ptr<COGLTexture2D> CSkinTextures::Picture(const std::string& place,
     return nullptr;
   }
   spent += cost;
-  std::shared_ptr<COGLTexture2D> texture = Shared()[key].lock();
-  if (!texture) {
+  std::shared_ptr<COGLTexture2D> texture = SharedOrMade(key, [&](bool& loaded) {
     std::unique_ptr<COGLTexture2D> made = NewTexture();
-    // Pictures of other kinds beside a model (BMP) are read by their own loader.
-    const bool inMemory =
-        pak != nullptr || extension == ".pcx" || COGLImage::ReaderFormat(extension);
-    const bool loaded =
-        (inMemory ? made->LoadFromBytes(bytes, extension) : made->LoadFromFile(file)) != 0;
+    loaded = Decode(*made, bytes, extension, file, pak != nullptr);
     if (made->image) {
       made->image->name = displayName;
       if (pak == nullptr) made->image->path = file;
     }
-    if (loaded) {
-      // The last model to let go of it takes it out of the shared ones.
-      texture.reset(made.release(), [key](COGLTexture2D* done) {
-        const auto found = Shared().find(key);
-        if (found != Shared().end() && found->second.expired()) Shared().erase(found);
-        delete done;
-      });
-      Shared()[key] = texture;
-    } else {
-      Shared().erase(key);
-      texture = std::move(made);
-    }
-  }
+    return made;
+  });
   own.emplace_back(key, texture);
   return texture;
+}
+
+std::shared_ptr<COGLTexture2D> CSkinTextures::LoadChosen(const std::string& path) {
+  std::vector<std::uint8_t> bytes;
+  // A file that cannot be read whole (too big, gone) is loaded by itself.
+  if (!ReadSkinFile(path, bytes)) {
+    auto alone = std::make_unique<COGLTexture2D>();
+    if (!alone->LoadFromFile(path)) return nullptr;
+    return alone;
+  }
+  bool failed = false;
+  std::shared_ptr<COGLTexture2D> texture =
+      SharedOrMade(Key("chosen\n" + AbsolutePlace(path), bytes), [&](bool& loaded) {
+        auto made = std::make_unique<COGLTexture2D>();
+        loaded = Decode(*made, bytes, LowerExtension(path), path, false);
+        failed = !loaded;
+        if (made->image) {
+          made->image->name = std::filesystem::path(path).stem().string();
+          made->image->path = path;
+        }
+        return made;
+      });
+  return failed ? nullptr : texture;
 }

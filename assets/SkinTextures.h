@@ -32,6 +32,12 @@ class CSkinTextures {
   // A texture made now shows as displayName in the skin lists.
   CSkin Load(const std::string& skinName, const std::string& displayName);
 
+  // A picture the user chose as a model's skin: its opacity dropped, shared
+  // with every model that loaded the same file with the same bytes so (and
+  // apart from the models' own skins, which keep opacity); null when it does
+  // not load, its message shown.
+  static std::shared_ptr<COGLTexture2D> LoadChosen(const std::string& path);
+
   // The skins left out because their pictures would have passed the budget.
   int OverBudgetCount() const { return overBudget; }
   // The pictures shared now, over all models.

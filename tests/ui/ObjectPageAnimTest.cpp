@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/OGLTexture2D.h"
+#include "assets/SkinTextures.h"
 #include "platform/GL.h"
 #include "platform/SliderCtrl.h"
 #include "scene/OGLMD2.h"
@@ -205,6 +206,32 @@ TEST_F(ObjectPageAnimTest, LoadSkinAddsItToTheModelOnly) {
     EXPECT_EQ(Combo(IDC_ANIM_SKIN)->GetCount(), 3);
     EXPECT_EQ(Chosen(IDC_ANIM_SKIN), loaded);
   }
+}
+
+TEST_F(ObjectPageAnimTest, LoadSkinOfAPictureLoadedBeforeSharesItsTextureApartFromTheModelsOwn) {
+  COGLMD2* model = ShowWalker();
+  const std::string path = lvxtest::WriteTempFile(
+      "shared.pcx", lvxtest::BuildPCX(2, 2, {5, 6, 7, 8}, lvxtest::DistinctPalette()));
+  // Another model loaded it as a skin before.
+  std::shared_ptr<COGLTexture2D> earlier = CSkinTextures::LoadChosen(path);
+  ASSERT_TRUE(earlier && earlier->textureName != 0);
+  AnswerFileDialogs(path);
+  Click(IDC_ANIM_LOAD_SKIN);
+  ASSERT_EQ(model->skins.size(), 2u);
+  EXPECT_EQ(model->skins[1], earlier);
+  EXPECT_EQ(Combo(IDC_ANIM_SKIN)->GetLBText(2), std::filesystem::path(path).stem().string());
+  const GLuint name = earlier->textureName;
+  earlier.reset();
+  EXPECT_TRUE(glIsTexture(name));
+
+  // The model's own skin file keeps its opacity; loaded by hand it drops it.
+  AnswerFileDialogs(model->folder + "skin.pcx");
+  Click(IDC_ANIM_LOAD_SKIN);
+  ASSERT_EQ(model->skins.size(), 3u);
+  EXPECT_NE(model->skins[2], model->skins[0]);
+  EXPECT_TRUE(model->skins[0]->keepAlpha);
+  EXPECT_FALSE(model->skins[2]->keepAlpha);
+  EXPECT_EQ(model->texture, model->skins[2].get());
 }
 
 }  // namespace

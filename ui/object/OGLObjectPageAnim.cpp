@@ -214,7 +214,7 @@ void COGLObjectPageAnim::Play() {
 }
 
 void COGLObjectPageAnim::LoadSkin() {
-  std::unique_ptr<COGLTexture2D> loaded = LoadTextureChosenByUser(GetSafeHwnd());
+  std::shared_ptr<COGLTexture2D> loaded = LoadSkinChosenByUser(GetSafeHwnd());
   if (!loaded) return;
   COGLTexture2D* skin = loaded.get();
   CComboBox* combo = Combo(IDC_ANIM_SKIN);
