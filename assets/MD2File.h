@@ -34,6 +34,9 @@ class CMD2File {
   // (another copy of it in a scene) keeps one copy of them with it.
   bool shareBytes = false;
 
+  // The bytes held: copies sharing them may share what is worked out from them.
+  const std::shared_ptr<const std::uint8_t>& Bytes() const { return bytes; }
+
   const CLoadFailure& Failure() const { return failure; }
   // The failure's own text, without the file.
   const std::string& Error() const { return failure.text; }

@@ -223,7 +223,11 @@ bool COGLMD2::Adopt(CMD2File& read, bool readOk, bool skinsHavePlace) {
   frameSize = file.FrameSize();
   vertexCount = file.VertexCount();
   frames = file.FrameBytes(0);
-  computedNormals.Prepare(frameCount, vertexCount, [this] { return file.DrawnTriangles(); });
+  // Copies of the model may share the record and outlive this one.
+  computedNormals.Prepare(
+      frameCount, vertexCount,
+      [drawn = std::make_shared<const CMD2File>(file)] { return drawn->DrawnTriangles(); },
+      file.Bytes());
   Hub().StepProgress();
 
   BuildAnimations();

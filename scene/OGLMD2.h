@@ -11,7 +11,7 @@
 
 #include "assets/MD2File.h"
 #include "assets/MD2Format.h"
-#include "assets/MD2Normals.h"
+#include "assets/MD2SharedNormals.h"
 #include "assets/MD2Tags.h"
 #include "assets/ModelCompanion.h"
 #include "assets/OGLTexture2D.h"
@@ -107,7 +107,7 @@ class COGLMD2 : public COGLObject {
   std::int32_t frameCount = 0;
   const std::uint8_t* frames = nullptr;
   std::int32_t frameSize = 0;
-  CMD2ComputedNormals computedNormals;  // for normal indices past the table
+  CMD2SharedNormals computedNormals;  // for normal indices past the table
   bool loaded = false;
   float boundsMin[3] = {0.0f, 0.0f, 0.0f};
   float boundsMax[3] = {0.0f, 0.0f, 0.0f};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/MD2Normals.h"
+#include "assets/MD2SharedNormals.h"
 #include "scene/OGLMD2.h"
 #include "tests/support/Feedback.h"
 #include "tests/support/FileBuilders.h"
@@ -467,6 +468,36 @@ TEST_F(MD2RenderTest, BrokenCommandsFallBackToAGoodTriangleList) {
   EXPECT_EQ(strips->triangleCount, 0);
   EXPECT_EQ(strips->triangleCorners, nullptr);
   EXPECT_GT(strips->glCommandCount, 0);
+}
+
+TEST_F(MD2RenderTest, CopiesSharingTheirBytesShareTheNormalsWorkedOutTheLastOneFreesThem) {
+  MD2TestFrame frame{"base", {{0, 0, 0, 200}, {0, 60, 0, 200}, {0, 0, 60, 200}, {20, 60, 60, 200}}};
+  const std::string path = lvxtest::WriteTempFile(
+      "bent.md2", MD2Builder()
+                      .AddFrame(frame)
+                      .AddCommand({false, {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}}})
+                      .Build());
+  const std::size_t before = CMD2SharedNormals::SharedCount();
+  auto first = std::make_unique<COGLMD2>();
+  auto second = std::make_unique<COGLMD2>();
+  first->LoadFromFile(path);
+  second->LoadFromFile(path);
+  ASSERT_TRUE(first->loaded && second->loaded);
+  EXPECT_EQ(CMD2SharedNormals::SharedCount(), before + 1);
+  // The first copy goes before any frame was asked for: the second still
+  // works the normals out from the faces.
+  first.reset();
+  const std::array<float, 3>* normals = second->computedNormals.ForFrame(0, second->frames);
+  ASSERT_NE(normals, nullptr);  // indices past the table
+  EXPECT_NEAR(
+      normals[0][0] * normals[0][0] + normals[0][1] * normals[0][1] + normals[0][2] * normals[0][2],
+      1.0f, 1e-5f);
+  auto third = std::make_unique<COGLMD2>();
+  third->LoadFromFile(path);
+  EXPECT_EQ(third->computedNormals.ForFrame(0, third->frames), normals);
+  second.reset();
+  third.reset();
+  EXPECT_EQ(CMD2SharedNormals::SharedCount(), before);
 }
 
 TEST_F(MD2RenderTest, OneNormalIndexOnEveryVertexOfABentModelIsReplacedByComputedNormals) {
