@@ -104,7 +104,9 @@ void CGLContext::EndPaint() {
 }
 
 void CGLContext::ReleaseFrameData() {
-  if (IsPainting() || !MakeCurrent()) return;
+  // Whoever holds the context (a nested event loop inside a pair) may have
+  // its own framebuffer bound: leave it be.
+  if (IsPainting() || Nesting() > 0 || !MakeCurrent()) return;
   glClear(GL_COLOR_BUFFER_BIT);
   glFlush();
   ReleaseCurrent();
