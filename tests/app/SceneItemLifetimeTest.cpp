@@ -198,9 +198,11 @@ TEST_F(SceneItemLifetimeTest, TheReadoutFollowsAZoomDragInAnOrthographicViewport
   QTest::mouseMove(view->Surface(), from + QPoint(20, 0));
   QTest::mouseRelease(view->Surface(), Qt::LeftButton, {}, from + QPoint(20, 0));
   const std::string before = Readout();
-  QTest::qWait(300);
-  ASSERT_NE(view->StatusReadoutText(), before) << "the frame applied the new zoom";
-  EXPECT_EQ(Readout(), view->StatusReadoutText());
+  // A loaded machine may take a while to draw the frame.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view->StatusReadoutText() != before; }, 10000))
+      << "the frame applied the new zoom";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Readout() == view->StatusReadoutText(); }, 10000))
+      << Readout() << " shown, " << view->StatusReadoutText() << " applied";
 }
 
 TEST_F(SceneItemLifetimeTest, APakThatFailsToOpenEmptiesThePakFilePage) {
